@@ -1,0 +1,14 @@
+# Everything the game loads lies under share/orvane: art, fonts, pictures and sounds.
+set(ORVANE_SHARE_DIR ${PROJECT_BINARY_DIR}/share/orvane)
+file(MAKE_DIRECTORY ${ORVANE_SHARE_DIR})
+
+# The two slow kinds. A build that borrows them from another leaves these targets empty.
+add_custom_target(pictures ALL)
+add_custom_target(sounds ALL)
+foreach(kind pictures sounds)
+    if(ORVANE_BAKED_DIR)
+        file(CREATE_LINK ${ORVANE_BAKED_DIR}/${kind} ${ORVANE_SHARE_DIR}/${kind} SYMBOLIC)
+    else()
+        file(MAKE_DIRECTORY ${ORVANE_SHARE_DIR}/${kind})
+    endif()
+endforeach()
