@@ -1,0 +1,93 @@
+#include "aircraft/Separation.h"
+
+#include "aircraft/Aircraft.h"
+#include "aircraft/Tools.h"
+
+namespace orvane {
+namespace {
+
+constexpr double releaseDistance = 33;
+constexpr double safeAltitudeGap = 40;
+constexpr Box crashArea{-10, -10, 1090, 714};
+
+double conflictLimit(const Aircraft& a, const Aircraft& b) {
+    if (a.speed <= speedTaxi && b.speed <= speedTaxi)
+        return a.type->bumpConflictDistance + b.type->bumpConflictDistance;
+    return a.type->conflictDistance + b.type->conflictDistance;
+}
+
+// 0 with the other dead ahead in the direction of travel, 180 with it dead astern.
+double angleOffNose(const Aircraft& aircraft, const Aircraft& other) {
+    double angle = std::abs(rawBearing(aircraft.body.position, other.body.position) - aircraft.heading);
+    if (angle > 360)
+        angle -= 360;
+    if (angle > 180)
+        angle = 360 - angle;
+    return aircraft.path->backtracking ? 180 - angle : angle;
+}
+
+void release(Aircraft& a, Aircraft& b) {
+    if (a.stopForTraffic == &b)
+        a.resumeAfterGivingWay();
+    if (b.stopForTraffic == &a)
+        b.resumeAfterGivingWay();
+}
+
+void giveWay(Aircraft& a, Aircraft& b) {
+    const double angleOfA = angleOffNose(a, b);
+    const double angleOfB = angleOffNose(b, a);
+    if (angleOfA < angleOfB && !a.givingWay())
+        a.giveWayTo(b);
+    else if (angleOfB < angleOfA && !b.givingWay())
+        b.giveWayTo(a);
+    if (a.stopForTraffic == &b && b.stopForTraffic == &a)
+        release(a, b);
+}
+
+void collide(Aircraft& a, Aircraft& b) {
+    if (!crashArea.contains(a.pos))
+        return;
+    for (Aircraft* aircraft : {&a, &b})
+        if (!aircraft->exploding)
+            aircraft->crash();
+}
+
+// True for a pair on a collision, which ends the pass.
+bool meet(Aircraft& a, Aircraft& b) {
+    if (a.speed == 0 && b.speed == 0)
+        return false;
+    const double gap = distance(a.body.position, b.body.position);
+    if (gap >= conflictLimit(a, b)) {
+        if (gap > releaseDistance)
+            release(a, b);
+        return false;
+    }
+    if (a.speed <= conflictSpeed && b.speed <= conflictSpeed) {
+        giveWay(a, b);
+        return false;
+    }
+    if (std::abs(a.altitude - b.altitude) >= safeAltitudeGap)
+        return false;
+    collide(a, b);
+    return true;
+}
+
+bool ignoresTraffic(Aircraft& aircraft) {
+    if (aircraft.taxiAnyway)
+        aircraft.stopForTraffic = nullptr;
+    return aircraft.taxiAnyway;
+}
+
+} // namespace
+
+void keepApart(std::span<Aircraft* const> aircraft) {
+    for (std::size_t i = 0; i < aircraft.size(); ++i) {
+        if (ignoresTraffic(*aircraft[i]))
+            continue;
+        for (Aircraft* other : aircraft.subspan(i + 1))
+            if (!ignoresTraffic(*other) && meet(*aircraft[i], *other))
+                return;
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,15 @@
+#include "airports/Airport.h"
+
+namespace orvane {
+
+const Airport EHAM{
+    .name = "SCHIPHOL",
+    .icao = "EHAM",
+    .title = "Schiphol",
+    .board = 11,
+    .busyness = 1.3,
+    .song = 5,
+    .wind = Wind::west,
+};
+
+} // namespace orvane
