@@ -1,0 +1,31 @@
+#include "painter/Brushes.h"
+#include "painter/land/Land.h"
+
+namespace orvane::painter {
+
+namespace {
+
+using Brush = void (*)(Canvas&, const Element&);
+
+const std::map<std::string, Brush> brushes{
+    {"plain", paintPlain},
+};
+
+} // namespace
+
+void paint(Canvas& canvas, const Element& element) {
+    if (element.brush.empty()) {
+        for (const Element& child : element.children)
+            paint(canvas, child);
+        return;
+    }
+    try {
+        if (!brushes.contains(element.brush))
+            throw std::runtime_error("no such brush");
+        brushes.at(element.brush)(canvas, element);
+    } catch (const std::exception& fault) {
+        throw std::runtime_error("line " + std::to_string(element.line) + ", " + element.brush + ": " + fault.what());
+    }
+}
+
+} // namespace orvane::painter

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "painter/core/Canvas.h"
+
+namespace orvane::painter {
+
+/// Paints an element with the brush that its class names, or else each of its children in order.
+void paint(Canvas& canvas, const Element& element);
+
+} // namespace orvane::painter
