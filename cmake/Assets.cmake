@@ -12,3 +12,6 @@ foreach(kind pictures sounds)
         file(MAKE_DIRECTORY ${ORVANE_SHARE_DIR}/${kind})
     endif()
 endforeach()
+
+add_custom_target(assets)
+add_dependencies(assets drawings pictures sounds)

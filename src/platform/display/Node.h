@@ -1,19 +1,22 @@
 #pragma once
 
-#include "platform/base/Geometry.h"
+#include "platform/display/Drawing.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace orvane {
+
+class Stage;
 
 // A member of the display tree. It owns its children and draws them in order, the last on top.
 class Node {
 public:
-    Node();
-    virtual ~Node();
+    Node() = default;
+    virtual ~Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -43,9 +46,10 @@ public:
     void makeDraggable(std::optional<Box> limits = {});
 
     // The next frame shows the node where it then is, without gliding there. Long moves never glide.
-    void jump();
+    void jump() { glides = false; }
 
     std::string name;
+    std::string label; // of a control that shows no text
     Point position;
     double scaleX = 1;
     double scaleY = 1;
@@ -65,8 +69,46 @@ public:
     // Every game frame while the node is in the tree, shown or not, after the clips have stepped.
     std::function<void()> onFrame;
 
+protected:
+    using Actions = std::vector<std::pair<Node*, std::function<void()>>>;
+
+    // What the node itself shows, beneath its children.
+    [[nodiscard]] virtual std::shared_ptr<const Picture> picture() const { return nullptr; }
+    // A game frame begins. Whatever is to run because of it goes into `due`.
+    virtual void advance(Actions& /*due*/) {}
+
 private:
+    friend class Clip;
+    friend class Stage;
+
+    struct Pose {
+        Point position;
+        double scaleX;
+        double scaleY;
+        double rotation;
+        double opacity;
+
+        friend bool operator==(const Pose&, const Pose&) = default;
+    };
+
     void attach(std::unique_ptr<Node> child);
+    std::unique_ptr<Node> detach();
+    void beginFrame(Actions& due);
+    [[nodiscard]] Pose pose() const { return {position, scaleX, scaleY, rotation, opacity}; }
+    // That share of the way from where the frame found the node to where it is.
+    [[nodiscard]] Pose poseBetween(double share) const;
+    [[nodiscard]] bool isWithin(const Node& ancestor) const;
+    Stage* stage();
+
+    Node* parent = nullptr;
+    std::vector<std::unique_ptr<Node>> children;
+    std::vector<std::unique_ptr<Node>> removedOffStage;
+    Pose before{};
+    bool glides = false;
+    bool animated = false; // its scale changes from frame to frame
+    Look look = Look::always;
+    bool draggable = false;
+    std::optional<Box> dragLimits;
 };
 
 } // namespace orvane

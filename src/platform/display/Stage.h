@@ -1,20 +1,94 @@
 #pragma once
 
-#include "platform/display/Node.h"
+#include "platform/base/Graveyard.h"
+#include "platform/display/TextField.h"
 
 namespace orvane {
+
+// Letters and digits go by their capital ASCII code, and the keypad's digits from `keypad0` on.
+namespace key {
+constexpr int backspace = 8;
+constexpr int enter = 13;
+constexpr int escape = 27;
+constexpr int keypad0 = 96;
+} // namespace key
+
+// One picture of a frame, placed on the stage.
+struct Sprite {
+    std::shared_ptr<const Picture> picture;
+    Affine placement;
+    double opacity;
+    bool moving;   // it is on its way, so it should not be snapped to whole pixels
+    bool animated; // its scale keeps changing
+
+    friend bool operator==(const Sprite&, const Sprite&) = default;
+};
 
 // The root of the display tree, where the pointer, the keys and the frames come in. The back end stretches it over
 // the whole window.
 class Stage : public Node {
 public:
-    [[nodiscard]] Point pointer() const;
+    struct Control {
+        std::string name;
+        std::string label;
+        std::optional<Point> reachableAt; // none while something covers it
+    };
 
-    // Wherever the pointer is, after the nodes under it have heard. The stage's own `onFrame` runs before all others.
+    Stage(Point size, Graveyard& graveyard) : size(size), graveyard(graveyard) {}
+
+    [[nodiscard]] Point pointer() const { return pointerAt; }
+
+    // Wherever the pointer is, after the nodes under it have heard.
     std::function<void(Point)> onPointerMove;
     std::function<void(Point)> onPointerRelease;
-    // Letters and digits by their capital ASCII code, the keypad's 0 to 9 as 96 to 105, Enter 13, Escape 27.
     std::function<void(int keyCode)> onKey;
+
+    // For the back end. In a frame, the stage's own `onFrame` runs before all others.
+    void runFrame();
+    void press(Point at);
+    void move(Point at);
+    void release(Point at);
+    void keyDown(int keyCode);
+    void type(std::string_view text);
+
+    // What shows, bottom first, that share of the way through the current frame.
+    std::vector<Sprite> sprites(double share);
+    [[nodiscard]] bool overControl() const { return hovered != nullptr; }
+    std::vector<const TextField*> texts();
+    std::vector<Control> controls();
+
+    const Point size;
+
+private:
+    friend class Node;
+
+    // A visible node with all that it takes over from its ancestors.
+    struct Placed {
+        Node* node = nullptr;
+        Node* control = nullptr;
+        Affine placement;
+        double opacity = 1;
+        bool takesPointer = true;
+        bool drawn = true;
+        bool moving = false;
+        bool animated = false;
+    };
+
+    std::vector<Placed> survey(double share = 1);
+    void survey(Node& node, Placed placed, double share, std::vector<Placed>& all);
+    [[nodiscard]] bool shows(Look wanted, const Node* control) const;
+    static Placed hit(const std::vector<Placed>& all, Point at);
+    void bubble(Node* target, std::function<void(Point)> Node::*handler);
+    TextField* editable();
+    void retire(std::unique_ptr<Node> node);
+
+    Graveyard& graveyard;
+    Point pointerAt{-1, -1};
+    Node* hovered = nullptr;
+    Node* pressed = nullptr;
+    Node* dragged = nullptr;
+    Point draggedFrom;
+    Point pressedAt;
 };
 
 } // namespace orvane

@@ -9,8 +9,10 @@ namespace orvane {
 // Plain UTF-8 text in the font, width and alignment that its drawing gives it. What does not fit is cut with "…".
 class TextField : public Node {
 public:
+    TextField(Engraver& engraver, Picture::Text content) : engraver(engraver), content(std::move(content)) {}
+
     void set(std::string text);
-    [[nodiscard]] const std::string& get() const;
+    [[nodiscard]] const std::string& get() const { return content.text; }
     void setColour(std::uint32_t rgb);
 
     [[nodiscard]] int lineCount() const;
@@ -18,8 +20,20 @@ public:
     [[nodiscard]] bool fits() const;
 
     // Gives the field the keyboard and a caret.
-    void makeEditable(int maxCharacters);
+    void makeEditable(int characters);
     std::function<void()> onEnter;
+
+private:
+    friend class Stage;
+
+    [[nodiscard]] std::shared_ptr<const Picture> picture() const override;
+    void type(std::string_view text);
+    void backspace();
+
+    Engraver& engraver;
+    Picture::Text content;
+    int maxCharacters = 0;                          // 0 unless it is editable
+    mutable std::shared_ptr<const Picture> typeset; // made when it is needed
 };
 
 } // namespace orvane

@@ -1,0 +1,145 @@
+#include "platform/display/Clip.h"
+
+#include "platform/display/Art.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace orvane {
+namespace {
+
+void place(Node& node, const Drawing& drawing) {
+    const Affine& map = drawing.placement;
+    node.name = drawing.id;
+    node.label = drawing.label;
+    node.opacity = drawing.opacity;
+    node.position = map.origin;
+    node.rotation = std::atan2(map.xAxis.y, map.xAxis.x) * 180 / std::numbers::pi;
+    node.scaleX = distance({}, map.xAxis);
+    node.scaleY = (map.xAxis.x * map.yAxis.y - map.xAxis.y * map.yAxis.x) / node.scaleX;
+}
+
+void animate(Node& node, const Animation& animation, int frame) {
+    node.visible = frame >= animation.firstFrame && frame <= animation.lastFrame;
+    if (!node.visible || animation.keys.empty())
+        return;
+    const double scale = animation.valueAt("scale", frame, 1);
+    node.position = {animation.valueAt("x", frame, 0), animation.valueAt("y", frame, 0)};
+    node.rotation = animation.valueAt("rotation", frame, 0);
+    node.scaleX = scale * animation.valueAt("scaleX", frame, 1);
+    node.scaleY = scale * animation.valueAt("scaleY", frame, 1);
+    node.opacity = animation.valueAt("opacity", frame, 1);
+}
+
+} // namespace
+
+Clip::Clip(Art& art, std::string_view drawing) : drawingName(drawing) {
+    build(art, art.drawing(drawing), nullptr);
+}
+
+Clip::Clip(Art& art, const Drawing& drawing, Clip* timeline) {
+    place(*this, drawing);
+    look = drawing.look;
+    build(art, drawing, timeline);
+}
+
+void Clip::build(Art& art, const Drawing& drawing, Clip* timeline) {
+    if (drawing.animation && timeline) {
+        // The frames move a node of their own, so the code is still free to move the part.
+        Clip& inner = add<Clip>(art, Drawing{}, timeline);
+        inner.animated = drawing.animation->keys.contains("scale") || drawing.animation->keys.contains("scaleX");
+        timeline->followers.emplace_back(&inner, &*drawing.animation);
+        animate(inner, *drawing.animation, 1);
+        inner.fill(art, drawing, timeline);
+    } else {
+        fill(art, drawing, timeline);
+    }
+}
+
+void Clip::fill(Art& art, const Drawing& drawing, Clip* timeline) {
+    if (drawing.copyOf) {
+        fill(art, *drawing.copyOf, nullptr);
+        for (const auto& [field, words] : drawing.fills)
+            if (auto* found = dynamic_cast<TextField*>(find(field)))
+                found->set(words);
+        if (const auto start = drawing.fills.find("frame"); start != drawing.fills.end())
+            show(std::stoi(start->second));
+        return;
+    }
+    if (drawing.frameCount > 0 || !timeline) {
+        frames = std::max(drawing.frameCount, 1);
+        timeline = this;
+    }
+    own = drawing.picture;
+    for (const Drawing& part : drawing.parts) {
+        if (part.text)
+            place(add<TextField>(art.engraver, *part.text), part);
+        else
+            add<Clip>(art, part, timeline);
+    }
+}
+
+Node* Clip::find(std::string_view id) const {
+    std::vector<const Node*> level{this};
+    for (std::size_t i = 0; i < level.size(); ++i) {
+        for (const auto& child : level[i]->children) {
+            if (child->name == id)
+                return child.get();
+            level.push_back(child.get());
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T& Clip::require(std::string_view id) {
+    if (auto* found = dynamic_cast<T*>(find(id)))
+        return *found;
+    throw std::runtime_error("there is no " + std::string(id) + " in the drawing " +
+                             (drawingName.empty() ? name : drawingName));
+}
+
+Clip& Clip::part(std::string_view id) {
+    return require<Clip>(id);
+}
+
+TextField& Clip::text(std::string_view id) {
+    return require<TextField>(id);
+}
+
+bool Clip::has(std::string_view id) const {
+    return find(id) != nullptr;
+}
+
+void Clip::gotoAndPlay(int frame) {
+    gotoAndStop(frame);
+    play();
+}
+
+void Clip::gotoAndStop(int frame) {
+    stop();
+    show(frame);
+}
+
+void Clip::atFrame(int frame, std::function<void()> action) {
+    actions[frame] = std::move(action);
+}
+
+void Clip::show(int frame) {
+    const int last = std::exchange(current, std::clamp(frame, 1, frames));
+    for (const auto& [node, animation] : followers) {
+        animate(*node, *animation, current);
+        if (std::abs(current - last) > 1)
+            node->jump();
+    }
+}
+
+void Clip::advance(Actions& due) {
+    if (!playing)
+        return;
+    show(current % frames + 1);
+    if (const auto action = actions.find(current); action != actions.end())
+        due.emplace_back(this, action->second);
+}
+
+} // namespace orvane

@@ -1,0 +1,94 @@
+#include "platform/display/Node.h"
+
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+void Node::attach(std::unique_ptr<Node> child) {
+    child->parent = this;
+    children.push_back(std::move(child));
+}
+
+std::unique_ptr<Node> Node::detach() {
+    auto& siblings = std::exchange(parent, nullptr)->children;
+    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+    std::unique_ptr<Node> self = std::move(*place);
+    siblings.erase(place);
+    return self;
+}
+
+void Node::remove() {
+    if (!parent)
+        return;
+    if (Stage* root = stage())
+        root->retire(detach());
+    else if (Node* owner = parent)
+        owner->removedOffStage.push_back(detach());
+}
+
+void Node::removeChildren() {
+    while (!children.empty())
+        children.back()->remove();
+}
+
+void Node::bringToFront() {
+    Node* owner = parent;
+    owner->attach(detach());
+}
+
+void Node::sendToBack() {
+    bringToFront();
+    std::ranges::rotate(parent->children, parent->children.end() - 1);
+}
+
+Box Node::bounds() const {
+    const auto own = picture();
+    Box box = own ? own->box : Box{};
+    for (const auto& child : children)
+        if (child->visible)
+            box = united(
+                box, Affine::placing(child->position, child->rotation, child->scaleX, child->scaleY)(child->bounds()));
+    return box;
+}
+
+void Node::makeDraggable(std::optional<Box> limits) {
+    draggable = true;
+    dragLimits = limits;
+}
+
+void Node::beginFrame(Actions& due) {
+    before = pose();
+    glides = visible;
+    if (onFrame)
+        due.emplace_back(this, onFrame);
+    // The children note where they are before this node's next frame moves them.
+    for (const auto& child : children)
+        child->beginFrame(due);
+    advance(due);
+}
+
+Node::Pose Node::poseBetween(double share) const {
+    constexpr double longestGlide = 30;
+    constexpr double widestGlide = 45;
+    const Pose now = pose();
+    const double turn = std::remainder(now.rotation - before.rotation, 360);
+    if (!glides || share >= 1 || before == now || distance(before.position, now.position) > longestGlide)
+        return now;
+    const auto scale = [share](double from, double to) { return from * to > 0 ? std::lerp(from, to, share) : to; };
+    return {before.position + (now.position - before.position) * share, scale(before.scaleX, now.scaleX),
+            scale(before.scaleY, now.scaleY),
+            std::abs(turn) > widestGlide ? now.rotation : before.rotation + turn * share,
+            std::lerp(before.opacity, now.opacity, share)};
+}
+
+bool Node::isWithin(const Node& ancestor) const {
+    return this == &ancestor || (parent && parent->isWithin(ancestor));
+}
+
+Stage* Node::stage() {
+    return parent ? parent->stage() : dynamic_cast<Stage*>(this);
+}
+
+} // namespace orvane

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/base/Random.h"
+#include "platform/display/Art.h"
+#include "platform/display/Stage.h"
+#include "platform/services/HttpClient.h"
+#include "platform/services/SilentAudio.h"
+#include "platform/services/SqliteStorage.h"
+#include "platform/services/System.h"
+
+namespace orvane {
+
+class CairoEngraver;
+class Window;
+
+// The back end without a window or a sound: time passes only when asked to, and what would go out is noted.
+class Headless : public System {
+public:
+    // Without a data directory nothing is saved.
+    explicit Headless(Point stageSize, std::uint64_t seed = 1, std::filesystem::path data = {});
+    ~Headless() override;
+
+    void frames(int count);
+    // A PNG of the stage, drawn as the real window would draw it.
+    void shot(const std::filesystem::path& file, int width, int height);
+    // The unseen window that draws shots of that size.
+    Window& window(int width, int height);
+
+    void quit() override { quitting = true; }
+    void openUrl(const std::string& url) override { opened.push_back(url); }
+    void keepAwake() override {}
+    void setFullScreen(bool on) override { fullScreen = on; }
+    [[nodiscard]] bool isFullScreen() const override { return fullScreen; }
+    [[nodiscard]] bool isPhone() const override { return phone; }
+    [[nodiscard]] std::int64_t date() const override;
+    [[nodiscard]] std::filesystem::path dataDirectory() const override { return data; }
+
+    bool phone = false;
+    bool quitting = false;
+    std::vector<std::string> opened;
+    std::vector<std::string> played;
+
+private:
+    class NotedAudio : public SilentAudio {
+    public:
+        NotedAudio(Clock& clock, std::vector<std::string>& played);
+        Channel play(std::string_view clip, double volume, std::function<void()> onComplete) override;
+
+    private:
+        std::vector<std::string>& played;
+    };
+
+    std::filesystem::path data;
+    bool fullScreen = true;
+    std::unique_ptr<CairoEngraver> engraver;
+    std::unique_ptr<Window> offscreen;
+    std::pair<int, int> offscreenSize;
+
+public:
+    Art art;
+    Clock clock;
+    Random random;
+    NotedAudio audio{clock, played};
+    SqliteStorage storage{data};
+    HttpClient http;
+    Graveyard graveyard;
+    Stage stage;
+    Platform platform{stage, art, clock, random, graveyard, audio, storage, http, *this};
+};
+
+} // namespace orvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/sdl/Window.h"
+#include "platform/services/Places.h"
+#include "platform/services/System.h"
+
+namespace orvane {
+
+// The system's services, by way of SDL.
+class DesktopSystem : public System {
+public:
+    DesktopSystem(Window& window, Point windowedSize) : window(window), windowedSize(windowedSize) {}
+
+    void quit() override { quitting = true; }
+    void openUrl(const std::string& url) override { openInBrowser(url); }
+    void keepAwake() override { SDL_DisableScreenSaver(); }
+
+    void setFullScreen(bool on) override {
+        SDL_SetWindowFullscreen(window.handle(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!on)
+            SDL_SetWindowSize(window.handle(), nearest(windowedSize.x), nearest(windowedSize.y));
+        fullScreen = on;
+    }
+    [[nodiscard]] bool isFullScreen() const override { return fullScreen; }
+
+    // By the operating system: a desktop may well have a phone's processor.
+    [[nodiscard]] bool isPhone() const override {
+        const std::string_view name = SDL_GetPlatform();
+        return name == "Android" || name == "iOS";
+    }
+
+    [[nodiscard]] std::int64_t date() const override { return millisecondsSince1970(); }
+    [[nodiscard]] std::filesystem::path dataDirectory() const override { return userDataDirectory(); }
+
+    bool quitting = false;
+
+private:
+    Window& window;
+    Point windowedSize;
+    bool fullScreen = true;
+};
+
+} // namespace orvane

@@ -1,0 +1,174 @@
+#include "platform/sdl/Window.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvane {
+namespace {
+
+// Pictures that are not showing are kept up to this many pixels, the longest unseen going first.
+constexpr double sparePixels = 2'500'000;
+
+std::runtime_error sdlError(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// The part of the raster that is not clear, with a rim of one pixel. Blending costs the same for clear pixels.
+SDL_Rect inkOf(cairo_surface_t* pixels) {
+    const int width = cairo_image_surface_get_width(pixels);
+    const int height = cairo_image_surface_get_height(pixels);
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(pixels));
+    SDL_Rect ink{};
+    for (int y = 0; y < height; ++y, data += width) {
+        int left = 0;
+        int right = width;
+        while (left < right && data[left] == 0)
+            ++left;
+        while (left < right && data[right - 1] == 0)
+            --right;
+        const SDL_Rect row{left - 1, y - 1, right - left + 2, 3};
+        if (left < right)
+            SDL_UnionRect(&ink, &row, &ink);
+    }
+    const SDL_Rect whole{0, 0, width, height};
+    return SDL_IntersectRect(&ink, &whole, &ink) == SDL_TRUE ? ink : SDL_Rect{0, 0, 1, 1};
+}
+
+// Something that turns or grows is kept at one of a few scales, somewhat finer than it is seen.
+double stepAbove(double scale) {
+    return std::exp2(std::ceil(std::log2(std::max(scale, 0.25)) * 2 + 0.3) / 2);
+}
+
+} // namespace
+
+Window::Video::Video(bool offscreen) {
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw sdlError("there is no display");
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!offscreen && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy"))
+        throw std::runtime_error("there is no display to open a window on");
+}
+
+Window::Window(const std::string& title, Point size, Mode mode, CairoEngraver& engraver)
+    : video(mode == Mode::offscreen), engraver(engraver) {
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (mode == Mode::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, nearest(size.x),
+                                  nearest(size.y), flags));
+    if (window)
+        gl.reset(SDL_CreateRenderer(
+            window.get(), -1, SDL_RENDERER_ACCELERATED | (mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
+    if (!gl)
+        throw sdlError("there is no usable OpenGL renderer");
+}
+
+void Window::draw(const std::vector<Sprite>& sprites, Point stageSize) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(gl.get(), &width, &height);
+    ++drawCount;
+    SDL_SetRenderDrawColor(gl.get(), 7, 17, 32, 255);
+    SDL_RenderClear(gl.get());
+    const Affine toPixels = Affine::placing({}, 0, width / stageSize.x, height / stageSize.y);
+    for (const Sprite& sprite : sprites)
+        draw(sprite, toPixels);
+    evict();
+}
+
+void Window::draw(const Sprite& sprite, const Affine& toPixels) {
+    Affine map = toPixels * sprite.placement;
+    Point scale{distance({}, map.xAxis), distance({}, map.yAxis)};
+    const bool upright = !sprite.animated && map.xAxis.y == 0 && map.yAxis.x == 0;
+    if (!upright)
+        scale.x = scale.y = stepAbove(std::max(scale.x, scale.y));
+    const bool exact = upright && !sprite.moving;
+    if (exact)
+        map.origin = nearest(map.origin);
+
+    const Texture& found = texture(sprite.picture, scale);
+    map = map * Affine::placing({}, 0, 1 / scale.x, 1 / scale.y);
+    const auto level = static_cast<Uint8>(nearest(std::min(sprite.opacity, 1.0) * 255));
+    const auto corner = [&](float u, float v) {
+        const Point p = map(Point{found.box.left + u * found.box.width(), found.box.top + v * found.box.height()});
+        return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, {level, level, level, level}, {u, v}};
+    };
+    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(gl.get(), found.pixels.get(), corners.data(), 4, triangles.data(), 6);
+}
+
+const Window::Texture& Window::texture(const std::shared_ptr<const Picture>& picture, Point scale) {
+    Texture& kept = textures[{picture.get(), nearest(scale.x * 1e4), nearest(scale.y * 1e4)}];
+    kept.lastDrawn = drawCount;
+    if (kept.picture)
+        return kept;
+    const CairoEngraver::Raster raster = engraver.rasterise(*picture, scale);
+    const SDL_Rect ink = inkOf(raster.pixels.get());
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(raster.pixels.get());
+    kept.picture = picture;
+    kept.box = {raster.offset.x + ink.x, raster.offset.y + ink.y, raster.offset.x + ink.x + ink.w,
+                raster.offset.y + ink.y + ink.h};
+    kept.pixels.reset(SDL_CreateTexture(gl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
+    SDL_UpdateTexture(kept.pixels.get(), nullptr,
+                      cairo_image_surface_get_data(raster.pixels.get()) + ink.y * stride + ink.x * std::ptrdiff_t{4},
+                      static_cast<int>(stride));
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetTextureBlendMode(kept.pixels.get(), raster.opaque ? SDL_BLENDMODE_NONE : premultiplied);
+    SDL_SetTextureScaleMode(kept.pixels.get(), raster.opaque ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return kept;
+}
+
+void Window::evict() {
+    std::erase_if(textures, [](const auto& entry) { return entry.second.picture.use_count() == 1; });
+    std::vector<decltype(textures)::iterator> spare;
+    for (auto entry = textures.begin(); entry != textures.end(); ++entry)
+        if (entry->second.lastDrawn != drawCount)
+            spare.push_back(entry);
+    std::ranges::sort(spare, std::greater(), [](const auto& entry) { return entry->second.lastDrawn; });
+    double room = sparePixels;
+    for (const auto& entry : spare) {
+        const double pixels = entry->second.box.width() * entry->second.box.height();
+        if (pixels > room || pixels > sparePixels / 2)
+            textures.erase(entry);
+        else
+            room -= pixels;
+    }
+}
+
+void Window::present() {
+    SDL_RenderPresent(gl.get());
+}
+
+void Window::savePng(const std::filesystem::path& file) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(gl.get(), &width, &height);
+    const Surface pixels(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    SDL_RenderReadPixels(gl.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(pixels.get()),
+                         cairo_image_surface_get_stride(pixels.get()));
+    cairo_surface_mark_dirty(pixels.get());
+    if (cairo_surface_write_to_png(pixels.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void Window::setIcon(const Picture& picture) {
+    constexpr double side = 128;
+    const double scale = side / picture.box.width();
+    const Surface pixels = engraver.rasterise(picture, {scale, scale}).pixels;
+    const Owned<SDL_Surface, SDL_FreeSurface> icon(SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(pixels.get()), cairo_image_surface_get_width(pixels.get()),
+        cairo_image_surface_get_height(pixels.get()), 32, cairo_image_surface_get_stride(pixels.get()),
+        SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(window.get(), icon.get());
+}
+
+} // namespace orvane

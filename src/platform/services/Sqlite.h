@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/base/Owned.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <variant>
+#include <vector>
+
+namespace orvane {
+
+// One connection to an SQLite file. Whatever goes wrong is thrown as an Error.
+class Sqlite {
+public:
+    // A column's value; the monostate stands for NULL and for blobs.
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+    using Row = std::vector<Value>;
+
+    struct Error : std::runtime_error {
+        Error(int code, const std::string& what) : std::runtime_error(what), code(code) {}
+        int code;
+    };
+
+    explicit Sqlite(const std::filesystem::path& file);
+
+    // Runs one statement with its parameters bound.
+    std::vector<Row> run(const std::string& sql, const Row& parameters = {});
+
+private:
+    void check(int code) const;
+
+    Owned<sqlite3, sqlite3_close> database;
+};
+
+} // namespace orvane

@@ -1,0 +1,129 @@
+#include "platform/services/SqliteStorage.h"
+
+#include "platform/services/Sqlite.h"
+
+#include <iostream>
+#include <utility>
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// SQLite's own types tell the three kinds apart: a Boolean is an integer, a number is a real.
+Sqlite::Value toColumn(const Store::Value& value) {
+    if (const auto* flag = std::get_if<bool>(&value))
+        return std::int64_t{*flag};
+    if (const auto* number = std::get_if<double>(&value))
+        return *number;
+    return std::get<std::string>(value);
+}
+
+std::optional<Store::Value> fromColumn(const Sqlite::Value& value) {
+    if (const auto* flag = std::get_if<std::int64_t>(&value))
+        return *flag != 0;
+    if (const auto* number = std::get_if<double>(&value))
+        return *number;
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
+    return {};
+}
+
+class SqliteStore : public Store {
+public:
+    explicit SqliteStore(fs::path path) : file(std::move(path)) {
+        try {
+            load();
+        } catch (const Sqlite::Error& fault) {
+            values.clear();
+            const bool damaged =
+                fault.code == SQLITE_CORRUPT || fault.code == SQLITE_NOTADB || fault.code == SQLITE_ERROR;
+            if (!damaged || !moveAside())
+                giveUp(fault.what());
+        }
+        saved = values;
+    }
+
+    void flush() override {
+        if (file.empty() || (values == saved && written))
+            return;
+        try {
+            write();
+            saved = values;
+            written = true;
+        } catch (const std::runtime_error& fault) {
+            if (!std::exchange(complained, true))
+                std::cerr << "Orvane: cannot save to " << file.string() << ": " << fault.what() << '\n';
+        }
+    }
+
+private:
+    void load() {
+        std::error_code unknown;
+        if (file.empty() || !fs::exists(file, unknown))
+            return;
+        Sqlite database(file);
+        // A first flush that was cut short leaves a sound file with nothing in it.
+        if (database.run("SELECT 1 FROM sqlite_master").empty())
+            return;
+        if (database.run("PRAGMA integrity_check(1)") != std::vector<Sqlite::Row>{{"ok"}})
+            throw Sqlite::Error(SQLITE_CORRUPT, "it is damaged");
+        for (const Sqlite::Row& row : database.run("SELECT key, value FROM store"))
+            if (const auto value = fromColumn(row[1]); value && std::holds_alternative<std::string>(row[0]))
+                values[std::get<std::string>(row[0])] = *value;
+        written = true;
+    }
+
+    // Closing the connection rolls back whatever was not committed.
+    void write() {
+        fs::create_directories(file.parent_path());
+        Sqlite database(file);
+        database.run("PRAGMA synchronous = EXTRA");
+        database.run("BEGIN IMMEDIATE");
+        database.run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)");
+        for (const auto& [key, value] : values)
+            if (const auto old = saved.find(key); old == saved.end() || old->second != value)
+                database.run("REPLACE INTO store VALUES (?, ?)", {key, toColumn(value)});
+        database.run("COMMIT");
+    }
+
+    bool moveAside() {
+        fs::path aside;
+        std::error_code failure;
+        for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number)
+            aside = file.string() + ".damaged-" + std::to_string(number);
+        fs::rename(file, aside, failure);
+        if (!failure)
+            std::cerr << "Orvane: the saved data was damaged; starting afresh, and keeping it as " << aside.string()
+                      << '\n';
+        return !failure;
+    }
+
+    // What can't be read must not be written over.
+    void giveUp(const std::string& why) {
+        std::cerr << "Orvane: cannot read " << file.string() << ", so nothing will be saved: " << why << '\n';
+        file.clear();
+    }
+
+    fs::path file;
+    decltype(values) saved;
+    bool written = false;
+    bool complained = false;
+};
+
+} // namespace
+
+SqliteStorage::~SqliteStorage() {
+    for (const auto& [name, store] : stores)
+        store->flush();
+}
+
+Store& SqliteStorage::open(std::string_view name) {
+    auto& store = stores[std::string(name)];
+    if (!store)
+        store =
+            std::make_unique<SqliteStore>(directory.empty() ? fs::path() : directory / (std::string(name) + ".sqlite"));
+    return *store;
+}
+
+} // namespace orvane
