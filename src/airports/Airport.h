@@ -16,9 +16,10 @@ enum class Wind { east, west };
 struct Airport {
     std::string_view name;
     std::string_view icao;
-    std::string_view title; // the name in running text
-    int board;              // on the score server, for building traffic; the time trial's is 12 more
-    double busyness;        // stretches the time between arrivals
+    std::string_view title;          // the name in running text
+    std::string_view timeTrialTitle; // of its score board, where that is spelt in a way of its own
+    int board;                       // on the score server, for building traffic; the time trial's is 12 more
+    double busyness;                 // stretches the time between arrivals
     double move100Stretch = 1;
     double efficiencyPerMovement = 2;
     int song;

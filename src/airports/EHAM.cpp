@@ -6,6 +6,7 @@ const Airport EHAM{
     .name = "SCHIPHOL",
     .icao = "EHAM",
     .title = "Schiphol",
+    .timeTrialTitle = "Schiphol- Time Trial",
     .board = 11,
     .busyness = 1.3,
     .song = 5,

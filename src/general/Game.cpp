@@ -1,0 +1,127 @@
+#include "general/Game.h"
+
+#include "progress/SavedData.h"
+#include "progress/SetSaves.h"
+
+namespace orvane {
+
+Game::Game(Platform& platform)
+    : platform(platform), sharedObject(platform.storage.open(saved::mainStore)), career(sharedObject), sites(platform),
+      rPTestApp(sites), sounds(platform.audio, platform.clock),
+      fleet(*this, platform.clock, platform.random, platform.graveyard), playfield(add<Playfield>(platform, fleet)),
+      infoBar(add<InfoBar>(*this)), layers{add(), add(), add(), add(), add(), add(), add()}, switches(*this),
+      scoring(*this), panels(*this, layers.panel), messages(*this, layers.bubble, layers.dialogs), notams(*this),
+      occurrences(*this), levels(*this, layers.clock, layers.levelPopup), controlInterface(*this),
+      screens(*this, layers.screens) {
+    addSetSaves();
+    playfield.updateBackground(airfield());
+    infoBar.refresh();
+    infoBar.refreshButtons();
+    screens.addIntro();
+}
+
+void Game::addSetSaves() {
+    SetSaves::initializeSavedData(sharedObject, platform.storage.open(saved::newbieStore));
+}
+
+void Game::allFrames() {
+    fleet.move();
+    infoBar.updateScore();
+    playfield.clouds.move(airfield().wind);
+}
+
+void Game::updateTick() {
+    fleet.update();
+    updateRadarDotLimiter = (updateRadarDotLimiter + 1) % 5;
+    if (updateRadarDotLimiter == 0 && radars)
+        radars->redraw(fleet);
+}
+
+void Game::pause() {
+    isPaused = true;
+    levels.choosePath.aircraftTimer.stop();
+    sounds.mute();
+    infoBar.refreshButtons();
+}
+
+void Game::unPause() {
+    if (levels.isOver())
+        return;
+    isPaused = false;
+    levels.choosePath.aircraftTimer.resume();
+    sounds.unmute();
+    sounds.startMusic(currentSongToBePlayed);
+    infoBar.refreshButtons();
+}
+
+void Game::showAirport(const Airport& airport) {
+    shift.airport = &airport;
+    playfield.updateBackground(airport);
+    layers.radars.removeChildren();
+    radars = &layers.radars.add<Radars>(platform.art, airport);
+    infoBar.refresh();
+
+    currentSongToBePlayed = airport.song;
+    introMusicPlaying = false;
+    sounds.stopMusic();
+    sounds.startMusic(airport.song);
+}
+
+void Game::startIntroMusic() {
+    currentSongToBePlayed = Sounds::titleSong;
+    if (introMusicPlaying || !sounds.musicOn)
+        return;
+    sounds.stopMusic();
+    sounds.startMusic(Sounds::titleSong);
+    introMusicPlaying = true;
+}
+
+void Game::menuFunction() {
+    cleanUp();
+    screens.addMenu();
+}
+
+void Game::replayFunction() {
+    cleanUp();
+    startGame(airfield());
+}
+
+void Game::cleanUp() {
+    rPTestApp.achievement.clear();
+    notams.reset();
+    fleet.recycleAll();
+    showAircraft();
+    scoring.reset();
+    messages.closeAll();
+    levels.closeLevel();
+    sounds.stopAll();
+    sounds.unmute();
+    isPaused = false;
+    infoBar.closeSettingsSlider();
+    infoBar.refreshButtons();
+}
+
+void Game::crashBegan() {
+    if (std::exchange(crashSoundPlayed, true))
+        return;
+    sounds.playEffect("Crash");
+    career.countCrash();
+}
+
+void Game::crashEnded() {
+    if (!std::exchange(endTheLevel, true))
+        levels.levelOverAfterCrash();
+}
+
+void Game::leftPlay(Aircraft& aircraft) {
+    crashSoundPlayed = false;
+    controlInterface.letGo(aircraft);
+    if (panels.isOpenFor(aircraft))
+        panels.closePanel();
+}
+
+void Game::readBack(const Aircraft& aircraft, Phrase phrase, std::string_view runway) {
+    sounds.transmissionQueue(aircraft.voice, aircraft.callsign, phrase, runway);
+}
+
+} // namespace orvane

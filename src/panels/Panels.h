@@ -1,0 +1,30 @@
+#pragma once
+
+#include "panels/PanelKinds.h"
+
+namespace orvane {
+
+// Opens, rebuilds and closes the one instruction panel, and gives its aircraft the keyboard's commands.
+class Panels {
+public:
+    Panels(Game& game, Node& layer) : game(game), layer(layer) {}
+
+    void openPanel(Aircraft& aircraft);
+    // Replaces the panel by that of the aircraft's new phase, in the same place, if it is this aircraft's.
+    void refreshPanel(Aircraft& aircraft);
+    void swapToRunwayChangePanel();
+    void closePanel();
+
+    void keyDownHandler(int keyCode);
+
+    [[nodiscard]] bool isOpenFor(const Aircraft& aircraft) const { return panel && &panel->aircraft == &aircraft; }
+
+private:
+    void open(const PanelKind& kind, Aircraft& aircraft, Point place);
+
+    Game& game;
+    Node& layer;
+    PanelSuper* panel = nullptr;
+};
+
+} // namespace orvane

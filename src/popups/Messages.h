@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/display/Clip.h"
+
+namespace orvane {
+
+class Game;
+
+// The three windows that talk to the player: the speech bubble, the note and the quit question.
+class Messages {
+public:
+    Messages(Game& game, Node& bubbleLayer, Node& dialogLayer)
+        : game(game), bubbleLayer(bubbleLayer), dialogLayer(dialogLayer) {}
+
+    // A message that comes while the bubble shows another is dropped.
+    void openPopup(std::string_view message);
+    void closePopup();
+
+    // Both pause the game until they are answered.
+    void addOkayPopup(std::string_view title, std::string_view body);
+    void openAlert_quit();
+
+    void closeAll();
+
+private:
+    void closeAlert_quit();
+    void quit();
+    void resumeUnlessAsking();
+
+    Game& game;
+    Node& bubbleLayer;
+    Node& dialogLayer;
+    Clip* popup = nullptr;
+    Clip* okayPopup = nullptr;
+    Clip* alert_quit = nullptr;
+};
+
+} // namespace orvane

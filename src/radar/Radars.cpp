@@ -1,0 +1,37 @@
+#include "radar/Radars.h"
+
+namespace orvane {
+namespace {
+
+constexpr Point smallWithinLarge{52.5, 40};
+// From here the large radar would open over the edge of the screen, so it opens further in.
+constexpr Point cornerHome{960, 555};
+
+} // namespace
+
+Radars::Radars(Art& art, const Airport& airport)
+    : smallRadar(add<Scope>(art, airport.icao, Scope::Size::small)),
+      largeRadar(add<Scope>(art, airport.icao, Scope::Size::large)) {
+    smallRadar.position = airport.radarHome;
+    largeRadar.visible = false;
+    smallRadar.onTap = largeRadar.onTap = [this] { toggleLargeRadar(); };
+}
+
+void Radars::redraw(const Fleet& fleet) {
+    for (const Aircraft& aircraft : fleet.planeArray) {
+        smallRadar.updateBlip(aircraft);
+        largeRadar.updateBlip(aircraft);
+    }
+}
+
+void Radars::toggleLargeRadar() {
+    if (largeRadar.visible)
+        smallRadar.position = largeRadar.position + smallWithinLarge;
+    else
+        largeRadar.position = smallRadar.position - smallWithinLarge * (smallRadar.position == cornerHome ? 2 : 1);
+    std::swap(smallRadar.visible, largeRadar.visible);
+    smallRadar.jump();
+    largeRadar.jump();
+}
+
+} // namespace orvane

@@ -1,0 +1,49 @@
+#include "driver/Autopilot.h"
+
+#include "driver/Session.h"
+
+namespace orvane {
+namespace {
+
+// The button that the aircraft is waiting for, or 0.
+int buttonWanted(Game& game, const Aircraft& aircraft) {
+    const bool held = aircraft.speedAssigned == 0 && !aircraft.exploding;
+    switch (aircraft.flightPhase) {
+    case FlightPhase::request_taxi:
+        return game.platform.random.pick(game.airfield().departureButtons.offeredTo(aircraft)).number;
+    case FlightPhase::hold_short_of_next_runway:
+        return held ? 1 : 0;
+    case FlightPhase::taxi_out:
+        return held && !game.takeoffsDisabled() ? 2 : 0;
+    case FlightPhase::past_hold_line:
+        return held ? 2 : 0;
+    case FlightPhase::go_around:
+    case FlightPhase::vectors:
+        return aircraft.arrivalOrDeparture == Movement::arrival ? 1 : 0;
+    case FlightPhase::taxi_in: {
+        const bool jammed = aircraft.givingWay() && aircraft.stopForTraffic->givingWay();
+        return jammed && game.platform.random.unit() < 0.01 ? 1 : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void giveClearances(Session& session) {
+    Game& game = session.game;
+    for (const Aircraft* aircraft : game.fleet.inPlay()) {
+        const int button = game.paused() ? 0 : buttonWanted(game, *aircraft);
+        if (button == 0)
+            continue;
+        session.select(aircraft->arrayPos);
+        // The go-around panel leads on to a second one.
+        const std::string name = "button_" + std::to_string(button);
+        for (int panel = 0; panel < 2 && session.offers(name); ++panel)
+            session.click(name);
+        game.panels.closePanel();
+    }
+}
+
+} // namespace orvane
