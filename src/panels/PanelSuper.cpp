@@ -7,6 +7,8 @@ namespace orvane {
 namespace {
 
 constexpr int mostButtons = 6;
+constexpr double firstRow = -82;
+constexpr double margin = 16;
 
 std::string buttonName(int number) {
     return "button_" + std::to_string(number);
@@ -41,6 +43,20 @@ Clip& PanelSuper::offer(int number, std::string_view label, const Action& action
 Clip& PanelSuper::offer(int number, std::string_view label, void (Aircraft::*instruction)(), std::string_view key) {
     return offer(
         number, label, [this, instruction] { (aircraft.*instruction)(); }, key);
+}
+
+void PanelSuper::fitGlass() {
+    Clip& glass = part("glass");
+    glass.gotoAndStop(1);
+    const Box shown = has("buttons") ? part("buttons").bounds() : Box{};
+    if (shown.height() > 0) {
+        part("buttons").position.y = firstRow - nearest(shown.top);
+        const double bottom = firstRow + shown.height() + margin;
+        for (int frame = 2; frame <= glass.frameCount() && glass.bounds().bottom < bottom; ++frame)
+            glass.gotoAndStop(frame);
+    }
+    const Box fitted = glass.bounds();
+    part("body").position.y = -nearest((fitted.top + fitted.bottom) / 2);
 }
 
 } // namespace orvane

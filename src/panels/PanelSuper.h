@@ -24,6 +24,8 @@ public:
     Clip& offer(int number, std::string_view label, void (Aircraft::*instruction)(), std::string_view key = {});
     // Shows a button that does just what the action does; without one it does not respond.
     Clip& show(int number, std::string_view label, Action action = {}, std::string_view key = {});
+    // Draws the glass close around the buttons that are shown, so that it hides no more traffic than it must.
+    void fitGlass();
 
     Game& game;
     Aircraft& aircraft;

@@ -68,6 +68,7 @@ void Panels::open(const PanelKind& kind, Aircraft& aircraft, Point place) {
     panel = &layer.add<PanelSuper>(game, aircraft, kind.drawing);
     panel->position = place;
     kind.fill(*panel);
+    panel->fitGlass();
     game.sounds.playEffect("Click");
 }
 

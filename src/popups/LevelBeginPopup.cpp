@@ -24,6 +24,7 @@ void LevelBeginPopup::askForTrafficLevel() {
     offer("button1", lightTraffic);
     offer("button2", moderateTraffic);
     offer("button4", heavyTraffic);
+    gotoAndStop(2);
     part("button3").visible = false;
     part("modeHints").visible = false;
     part("button4").position.y = 32;
