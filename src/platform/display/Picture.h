@@ -29,7 +29,7 @@ struct TextStyle {
 // Something flat that a back end can turn into pixels at any scale. It never changes once it is made.
 struct Picture {
     struct Shapes {
-        std::string svg;
+        std::string svg;      // elements, without the root
         bool blurred = false; // a filter may paint outside the box
     };
     struct Baked {

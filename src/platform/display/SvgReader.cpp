@@ -156,10 +156,10 @@ private:
     }
 
     std::shared_ptr<const Picture> picture(const std::string& shapes, const XmlElement& style) {
-        std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)" + defs + "<g";
+        std::string svg = defs + "<g";
         for (const auto& [name, value] : style.attributes)
             svg.append(" ").append(name).append("=\"").append(value).append("\"");
-        Picture::Shapes content{svg + ">" + shapes + "</g></svg>", shapes.find("filter=") != std::string::npos};
+        Picture::Shapes content{svg + ">" + shapes + "</g>", shapes.find("filter=") != std::string::npos};
         const Box box = art.engraver.measure(content);
         return std::make_shared<Picture>(Picture{std::move(content), box});
     }

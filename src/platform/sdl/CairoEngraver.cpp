@@ -4,16 +4,24 @@
 
 #include <librsvg/rsvg.h>
 
+#include <sstream>
+
 namespace orvane {
 namespace {
 
-constexpr RsvgRectangle viewport{0, 0, 100, 100};
 constexpr double blurReach = 20;
 
-Owned<RsvgHandle, g_object_unref> load(const Picture::Shapes& shapes) {
+// librsvg cuts whatever has an opacity, a mask or a filter to the viewport, so the shapes are moved into it.
+Owned<RsvgHandle, g_object_unref> load(const Picture::Shapes& shapes, const RsvgRectangle& viewport, Point corner = {},
+                                       Point scale = {1, 1}) {
+    std::ostringstream document;
+    document << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << viewport.width << R"(" height=")"
+             << viewport.height << R"("><g transform="translate()" << -corner.x << ' ' << -corner.y << ") scale("
+             << scale.x << ' ' << scale.y << ")\">" << shapes.svg << "</g></svg>";
+    const std::string svg = document.str();
     GError* error = nullptr;
     Owned<RsvgHandle, g_object_unref> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(shapes.svg.data()), shapes.svg.size(), &error));
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     if (const Owned<GError, g_error_free> fault{error})
         throw std::runtime_error(fault->message);
     return handle;
@@ -22,9 +30,10 @@ Owned<RsvgHandle, g_object_unref> load(const Picture::Shapes& shapes) {
 } // namespace
 
 Box CairoEngraver::measure(const Picture::Shapes& shapes) {
+    constexpr RsvgRectangle viewport{0, 0, 100, 100};
     RsvgRectangle ink{};
     RsvgRectangle outline{};
-    rsvg_handle_get_geometry_for_layer(load(shapes).get(), nullptr, &viewport, &ink, &outline, nullptr);
+    rsvg_handle_get_geometry_for_layer(load(shapes, viewport).get(), nullptr, &viewport, &ink, &outline, nullptr);
     const RsvgRectangle& box = ink.width > 0 && !shapes.blurred ? ink : outline;
     return {box.x, box.y, box.x + box.width, box.y + box.height};
 }
@@ -46,14 +55,17 @@ CairoEngraver::Raster CairoEngraver::rasterise(const Picture& picture, Point sca
 
     Surface pixels(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     const Owned<cairo_t, cairo_destroy> cr(cairo_create(pixels.get()));
-    cairo_translate(cr.get(), -first.x, -first.y);
-    cairo_scale(cr.get(), scale.x, scale.y);
-    if (shapes)
-        rsvg_handle_render_document(load(*shapes).get(), cr.get(), &viewport, nullptr);
-    else if (baked)
-        paintBaked(cr.get(), *baked, box, scale.x);
-    else
-        paint(cr.get(), std::get<Picture::Text>(picture.content));
+    if (shapes) {
+        const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+        rsvg_handle_render_document(load(*shapes, viewport, first, scale).get(), cr.get(), &viewport, nullptr);
+    } else {
+        cairo_translate(cr.get(), -first.x, -first.y);
+        cairo_scale(cr.get(), scale.x, scale.y);
+        if (baked)
+            paintBaked(cr.get(), *baked, box, scale.x);
+        else
+            paint(cr.get(), std::get<Picture::Text>(picture.content));
+    }
     cairo_surface_flush(pixels.get());
     return {std::move(pixels), first, opaque};
 }
