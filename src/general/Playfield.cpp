@@ -12,6 +12,7 @@ Playfield::Playfield(Platform& platform, Fleet& fleet)
         overlay->takesPointer = false;
     for (Aircraft& aircraft : fleet.planeArray)
         views.push_back(&traffic.add<AircraftView>(platform.art, aircraft));
+    add<Clip>(platform.art, "BorderMask").takesPointer = false;
     hideRunwayArrow();
     parkFloater();
     scoreFloater.atFrame(45, [this] { parkFloater(); });

@@ -53,7 +53,8 @@ void fillApproach(PanelSuper& panel, LandingPanel kind) {
     panel.setStatus("LANDING " + panel.aircraft.nextRunway);
     if (!noChoice)
         offerRunways(panel, kind);
-    offerSpeeds(panel, 5, true, noChoice ? 40 : 0);
+    const double closeEmptyRow = panel.game.airfield().landingButtons.size() <= 2 ? -80 : 0;
+    offerSpeeds(panel, 5, true, noChoice ? 40 : closeEmptyRow);
 }
 
 void fillInbound(PanelSuper& panel) {

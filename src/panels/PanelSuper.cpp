@@ -45,8 +45,10 @@ Clip& PanelSuper::offer(int number, std::string_view label, void (Aircraft::*ins
         number, label, [this, instruction] { (aircraft.*instruction)(); }, key);
 }
 
-void PanelSuper::fitGlass() {
+void PanelSuper::fitGlass(Edge edge) {
     Clip& glass = part("glass");
+    glass.gotoAndStop(glass.frameCount());
+    const double fullBottom = glass.bounds().bottom;
     glass.gotoAndStop(1);
     const Box shown = has("buttons") ? part("buttons").bounds() : Box{};
     if (shown.height() > 0) {
@@ -55,8 +57,8 @@ void PanelSuper::fitGlass() {
         for (int frame = 2; frame <= glass.frameCount() && glass.bounds().bottom < bottom; ++frame)
             glass.gotoAndStop(frame);
     }
-    const Box fitted = glass.bounds();
-    part("body").position.y = -nearest((fitted.top + fitted.bottom) / 2);
+    if (edge == Edge::bottom)
+        part("body").position.y = nearest(fullBottom - glass.bounds().bottom);
 }
 
 } // namespace orvane

@@ -13,6 +13,7 @@ class Game;
 class PanelSuper : public Clip {
 public:
     using Action = std::function<void()>;
+    enum class Edge { top, bottom };
 
     PanelSuper(Game& game, Aircraft& aircraft, std::string_view drawing);
 
@@ -25,7 +26,8 @@ public:
     // Shows a button that does just what the action does; without one it does not respond.
     Clip& show(int number, std::string_view label, Action action = {}, std::string_view key = {});
     // Draws the glass close around the buttons that are shown, so that it hides no more traffic than it must.
-    void fitGlass();
+    // A short glass keeps to that edge of the full panel.
+    void fitGlass(Edge edge);
 
     Game& game;
     Aircraft& aircraft;

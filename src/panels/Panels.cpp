@@ -28,6 +28,13 @@ double beside(double aircraft, double middle, double halfSize, double screenSize
     return centre > screenSize - halfSize ? screenSize - halfSize - 10 : centre;
 }
 
+// A short panel keeps close to its aircraft, or out of its way where the screen's edge has pushed it over it.
+PanelSuper::Edge edgeFor(Point aircraftFromCentre) {
+    const bool covered = std::abs(aircraftFromCentre.x) < 180 && std::abs(aircraftFromCentre.y) < 150;
+    const bool above = aircraftFromCentre.y < 0;
+    return above == covered ? PanelSuper::Edge::bottom : PanelSuper::Edge::top;
+}
+
 struct KeyCommand {
     int key;
     int keypadKey;
@@ -51,7 +58,9 @@ constexpr std::array<KeyCommand, 9> keyCommands{{
 
 void Panels::openPanel(Aircraft& aircraft) {
     const Point at = aircraft.body.position;
-    open(kindFor(aircraft), aircraft, {beside(at.x, 540, 200, 1080), beside(at.y, 340, 150, 679)});
+    const Point place{beside(at.x, 540, 200, 1080), beside(at.y, 340, 150, 679)};
+    glassEdge = edgeFor(at - place);
+    open(kindFor(aircraft), aircraft, place);
 }
 
 void Panels::refreshPanel(Aircraft& aircraft) {
@@ -68,7 +77,7 @@ void Panels::open(const PanelKind& kind, Aircraft& aircraft, Point place) {
     panel = &layer.add<PanelSuper>(game, aircraft, kind.drawing);
     panel->position = place;
     kind.fill(*panel);
-    panel->fitGlass();
+    panel->fitGlass(glassEdge);
     game.sounds.playEffect("Click");
 }
 

@@ -25,6 +25,7 @@ private:
     Game& game;
     Node& layer;
     PanelSuper* panel = nullptr;
+    PanelSuper::Edge glassEdge = PanelSuper::Edge::top;
 };
 
 } // namespace orvane

@@ -19,6 +19,7 @@ void leap(Node& node, Point to) {
 Scope::Scope(Art& art, std::string_view icao, Size size)
     : Clip(art, size == Size::small ? "SmallRadar" : "LargeRadar"), art(art), size(size) {
     name = size == Size::small ? "smallRadar" : "largeRadar";
+    label = "Radar";
     part("map").add<Clip>(art, "RadarMap" + std::string(icao) + (size == Size::small ? "_S" : "_L"));
     part("blips").takesPointer = false;
     makeDraggable();
