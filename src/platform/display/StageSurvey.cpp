@@ -74,9 +74,10 @@ std::vector<Stage::Control> Stage::controls() {
         if (node != placed->control || !placed->takesPointer)
             continue;
         Control control{node->name, node->label};
-        for (auto inner = placed; control.label.empty() && inner != all.end() && inner->node->isWithin(*node); ++inner)
+        for (auto inner = placed; node->label.empty() && inner != all.end() && inner->node->isWithin(*node); ++inner)
             if (const auto* field = dynamic_cast<const TextField*>(inner->node))
-                control.label = field->get();
+                if (control.label.empty() || field->name == "text")
+                    control.label = field->get();
         const Box box = placed->placement(node->bounds());
         const Point centre = Point{box.left + box.right, box.top + box.bottom} * 0.5;
         if (hit(all, centre).control == node && Box{0, 0, size.x, size.y}.contains(centre))
