@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 level() {
     local now
     now=$(sox "$1" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }')
-    sox "$1" "$2" gain -l "$(awk "BEGIN { print $3 - $now }")"
+    sox "$1" -b 16 "$2" gain -l "$(awk "BEGIN { print $3 - $now }")"
 }
 
 # encode IN OUT

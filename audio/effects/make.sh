@@ -59,9 +59,9 @@ case $name in
     takeoff3) db=-28; jet 7.8 3.6 1000/2400 430 0 ;;
     Prop_landing) db=-31; propeller 5.4 2.2 104/84 106/85 ;;
     Prop3) db=-29; propeller 6.4 2.8 78/118 79.5/120 ;;
-    v1_cockpit) db=-43; cockpit 100 500 ;;
-    v2_cockpit) db=-43; cockpit 133 1100 ;;
-    v3_cockpit) db=-43; cockpit 80 750 ;;
+    v1_cockpit) db=-49; cockpit 100 500 ;;
+    v2_cockpit) db=-49; cockpit 133 1100 ;;
+    v3_cockpit) db=-49; cockpit 80 750 ;;
     Gap) # the squelch as the key is let go, then quiet
         db=-42
         layer 0 synth 0.07 whitenoise sinc 700-3800 fade t 0.004 0.07 0.05 pad 0.03 0.4

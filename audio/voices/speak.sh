@@ -5,15 +5,15 @@ voice=$1 out=$2
 shift 2
 
 case $voice in
-    1) speaker=rms pace=0.84 ;;
-    2) speaker=slt pace=0.92 ;;
-    3) speaker=awb pace=0.95 ;;
+    1) speaker=rms pace=0.82 ;;
+    2) speaker=slt pace=0.82 ;;
+    3) speaker=awb pace=0.82 ;;
 esac
 flite -voice $speaker --setf duration_stretch=$pace -t "$*" -o "$work/said.wav"
 
-trim="silence 1 0.004 0.6% fade 0.004"
+trim="silence 1 0.004 0.04% fade 0.004"
 sox "$work/said.wav" "$work/radio.wav" norm -6 $trim reverse $trim reverse \
-    rate 44100 sinc 250-3800 equalizer 2200 1q 3 compand 0.004,0.06 -60,-60,-26,-20,0,-9 0 -20 0.002
+    rate 44100 highpass 250 lowpass 3800 compand 0.004,0.06 -60,-48,-40,-28,-20,-17,0,-9 0 -20 0.002
 level "$work/radio.wav" "$work/level.wav" -19
 # The next clip starts 170 ms before this one ends.
 sox "$work/level.wav" "$work/clip.wav" pad 0.012 0.182
