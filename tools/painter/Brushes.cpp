@@ -8,7 +8,18 @@ namespace {
 using Brush = void (*)(Canvas&, const Element&);
 
 const std::map<std::string, Brush> brushes{
-    {"plain", paintPlain},
+    {"plain", paintPlain},         {"keep-clear", keepClear},
+    {"ground", paintGround},       {"relief", paintRelief},
+    {"water", paintWater},         {"river", paintRiver},
+    {"shoal", paintShoal},         {"surf", paintSurf},
+    {"floes", paintFloes},         {"road", paintRoad},
+    {"railway", paintRailway},     {"district", paintDistrict},
+    {"village", paintVillage},     {"building", paintBuilding},
+    {"parking", paintParking},     {"farmland", paintFarmland},
+    {"terracing", paintTerracing}, {"wood", paintWood},
+    {"golf", paintGolf},           {"pool", paintPool},
+    {"boats", paintBoats},         {"containers", paintContainers},
+    {"logs", paintLogs},           {"tree-line", paintTreeLine},
 };
 
 } // namespace

@@ -10,7 +10,7 @@ void grade(Sheet& picture) {
         const double light = 0.3 * below.r + 0.59 * below.g + 0.11 * below.b;
         const Point fromCentre = (at - playfield.high * 0.5) * (1 / 640.0);
         const Colour tint = rgb(0x142238).mixed(rgb(0xd8ccb4), light);
-        return below.mixed({light, light, light}, 0.04).mixed(tint, 0.08).lit(0.98 - 0.09 * fromCentre.dot(fromCentre));
+        return below.mixed({light, light, light}, 0.1).mixed(tint, 0.08).lit(1.02 - 0.07 * fromCentre.dot(fromCentre));
     });
 }
 

@@ -11,8 +11,8 @@ struct Colour {
     double b = 0;
     double a = 1;
 
-    Colour lit(double factor) const { return {r * factor, g * factor, b * factor, a}; }
-    Colour faded(double opacity) const { return {r, g, b, a * opacity}; }
+    constexpr Colour lit(double factor) const { return {r * factor, g * factor, b * factor, a}; }
+    constexpr Colour faded(double opacity) const { return {r, g, b, a * opacity}; }
     Colour mixed(Colour other, double share) const {
         const double t = std::clamp(share, 0.0, 1.0);
         return {r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t, a + (other.a - a) * t};

@@ -70,6 +70,15 @@ void Sheet::disc(Point centre, double radius, Colour colour) {
     fill({circle(centre, radius)}, colour);
 }
 
+void Sheet::lay(const Sheet& other) {
+    cairo_save(context());
+    cairo_translate(context(), other.area.low.x, other.area.low.y);
+    cairo_scale(context(), 1 / other.density, 1 / other.density);
+    cairo_set_source_surface(context(), other.surface(), 0, 0);
+    cairo_paint(context());
+    cairo_restore(context());
+}
+
 void Sheet::clipped(const Shape& shape, const std::function<void()>& draw) {
     cairo_save(context());
     trace(shape);

@@ -33,7 +33,9 @@ public:
     void stroke(const Shape& shape, double width, Colour colour, const std::vector<double>& dashes = {});
     void disc(Point centre, double radius, Colour colour);
     void line(Point from, Point to, double width, Colour colour) { stroke({Outline{{from, to}}}, width, colour); }
-    /// Runs `draw` with everything outside `shape` protected.
+    /// Paints another sheet over this one, in its own place.
+    void lay(const Sheet& other);
+    /// Runs `draw` with everything outside `shape` protected from it. `shade` is not held back.
     void clipped(const Shape& shape, const std::function<void()>& draw);
     /// Fills `shape` with a shadow whose edge is `softness` units wide.
     void shadow(const Shape& shape, double softness, double strength = 1);

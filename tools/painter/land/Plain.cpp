@@ -14,4 +14,8 @@ void paintPlain(Canvas& canvas, const Element& element) {
         canvas.take(shape);
 }
 
+void keepClear(Canvas& canvas, const Element& element) {
+    canvas.take(element.shape);
+}
+
 } // namespace orvane::painter
