@@ -1,22 +1,61 @@
 #include "screens/Screens.h"
 
 #include "general/Game.h"
+#include "screens/Achievements.h"
+#include "screens/Help.h"
 #include "screens/HighScore.h"
+#include "screens/Instructions.h"
+#include "screens/Intro.h"
+#include "screens/Menu.h"
+#include "screens/Settings.h"
+#include "screens/TrophyCase.h"
 
 namespace orvane {
 
+template <class T, class... Args>
+void Screens::show(Args... args) {
+    removeAll();
+    layer.add<T>(game, args...);
+}
+
 void Screens::addIntro() {
+    show<Intro>();
     game.startIntroMusic();
-    Clip& play = layer.add<Clip>(game.platform.art, "Button_large");
-    play.name = "play_button";
-    play.onClick = [this] {
-        removeAll();
-        game.startGame(KLAS);
-    };
+}
+
+void Screens::addMenu() {
+    show<Menu>();
+    onMenu = true;
+    game.startIntroMusic();
+}
+
+void Screens::addSettings() {
+    show<Settings>();
+}
+
+void Screens::addHelp() {
+    show<Help>();
+}
+
+void Screens::addTrophyCase() {
+    show<TrophyCase>();
+}
+
+void Screens::addAchievements() {
+    show<Achievements>();
+}
+
+void Screens::loadInstructions(int page) {
+    show<Instructions>(page);
 }
 
 void Screens::loadHighScore() {
-    layer.add<HighScore>(game);
+    show<HighScore>();
+}
+
+void Screens::removeAll() {
+    layer.removeChildren();
+    onMenu = false;
 }
 
 } // namespace orvane

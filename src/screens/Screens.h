@@ -6,20 +6,30 @@ namespace orvane {
 
 class Game;
 
-// Shows one front-end screen at a time.
+// Shows one front-end screen at a time: each takes the place of the one before.
 class Screens {
 public:
     Screens(Game& game, Node& layer) : game(game), layer(layer) {}
 
     void addIntro();
-    void addMenu() { addIntro(); }
+    void addMenu();
+    void addSettings();
+    void addHelp();
+    void addTrophyCase();
+    void addAchievements();
+    void loadInstructions(int page = 1);
     void loadHighScore();
-    void removeAll() { layer.removeChildren(); }
-    [[nodiscard]] bool menuShown() const { return false; }
+    void removeAll();
+
+    [[nodiscard]] bool menuShown() const { return onMenu; }
 
 private:
+    template <class T, class... Args>
+    void show(Args... args);
+
     Game& game;
     Node& layer;
+    bool onMenu = false;
 };
 
 } // namespace orvane

@@ -1,0 +1,187 @@
+#include "airports/Airport.h"
+#include "progress/AwardNote.h"
+#include "progress/Career.h"
+#include "progress/SaveScore.h"
+#include "progress/SavedData.h"
+#include "progress/SetSaves.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Keeps a copy of what a restart would find.
+class MemoryStore : public Store {
+public:
+    void flush() override { flushed = values; }
+    void restart() { values = flushed; }
+
+    using Store::values;
+
+private:
+    decltype(values) flushed;
+};
+
+class Progress : public testing::Test {
+protected:
+    Progress() { SetSaves::initializeSavedData(store, newbie); }
+
+    void play(Shift shift, int movements) {
+        while (shift.planesMoved++ < movements)
+            career.countMovement(shift);
+    }
+
+    // Only what has reached the disk counts.
+    std::vector<std::string_view> awardsKept() {
+        store.restart();
+        std::vector<std::string_view> keys;
+        for (const Award& award : allAwards())
+            if (saved::isSet(store, award.key))
+                keys.push_back(award.key);
+        return keys;
+    }
+
+    std::string note(std::string_view icon) {
+        const Award& award = *std::ranges::find(allAwards(), icon, &Award::icon);
+        return noteOn(award, career.tally(award.feat)).text;
+    }
+
+    MemoryStore store;
+    MemoryStore newbie;
+    Career career{store};
+};
+
+TEST_F(Progress, AFirstRunWritesEveryDefault) {
+    store.restart();
+    newbie.restart();
+    for (const Airport* airport : allAirports()) {
+        for (const char* item : {"_tt_score", "_bt_score", "_e_score"})
+            EXPECT_EQ(store.number(std::string(airport->icao) + item), 0) << airport->icao << item;
+        for (const char* item : {"_cp_vorlix", "_bt_vorlix"})
+            EXPECT_EQ(store.flag(std::string(airport->icao) + item), false) << airport->icao << item;
+    }
+    EXPECT_EQ(store.text("rank"), "Nervous New Hire");
+    EXPECT_EQ(store.flag("datatagVisible"), true);
+    EXPECT_EQ(store.flag("Gold_Crash_Award"), false);
+    EXPECT_EQ(store.flag("achievement1"), std::nullopt);
+    EXPECT_EQ(store.values.size(), 86);
+    EXPECT_EQ(newbie.values.size(), 6);
+}
+
+TEST_F(Progress, AnOlderStoreGetsOnlyTheGroupsItLacks) {
+    store.values = {{"initialized", true}, {"KLAS_bt_score", 900.0}};
+    SetSaves::initializeSavedData(store, newbie);
+    EXPECT_EQ(store.number("KLAS_bt_score"), 900);
+    EXPECT_EQ(store.number("KSFO_bt_score"), std::nullopt);
+    EXPECT_EQ(store.number("LSZH_bt_score"), 0);
+}
+
+TEST_F(Progress, OnlyABetterResultReplacesTheBest) {
+    Shift shift{.airport = &KLAS, .gameMode = GameMode::timeTrial, .score = 47, .efficiency = 73.456};
+    EXPECT_TRUE(SaveScore::save(store, shift));
+    EXPECT_FALSE(SaveScore::save(store, shift));
+    SaveScore::saveEfficiency(store, shift);
+
+    shift = {.airport = &KLAS, .gameMode = GameMode::continuousPlay, .score = 5000, .efficiency = 70};
+    EXPECT_FALSE(SaveScore::save(store, shift));
+    EXPECT_EQ(SaveScore::getSavedScore(store, shift), 0);
+    SaveScore::saveEfficiency(store, shift);
+
+    store.restart();
+    EXPECT_EQ(store.number("KLAS_tt_score"), 47);
+    EXPECT_EQ(store.number("KLAS_bt_score"), 0);
+    EXPECT_EQ(store.number("KLAS_e_score"), 73.456);
+}
+
+TEST_F(Progress, PromotionsComeOneMovementPastEachThreshold) {
+    std::vector<int> totals;
+    for (int i = 0; i < 5100; ++i)
+        if (career.countMovement({.airport = &KLAS}))
+            totals.push_back(career.totalMovements());
+    EXPECT_THAT(totals, ElementsAre(51, 101, 201, 301, 501, 751, 1001, 1501, 2001, 3001, 4001, 5001));
+    store.restart();
+    EXPECT_EQ(career.rank(), "Guru");
+}
+
+TEST_F(Progress, NoRungIsSkippedAndAnUnknownRankNeverRises) {
+    store.setNumber("totalMovements", 1200);
+    EXPECT_EQ(career.countMovement({.airport = &KLAS})->shareId(), "achievement-trainee");
+    EXPECT_EQ(career.countMovement({.airport = &KLAS})->shareId(), "achievement-licensed_but_dangerous");
+    store.setText("rank", "Admiral");
+    EXPECT_EQ(career.countMovement({.airport = &KLAS}), nullptr);
+    EXPECT_THAT(career.ranksHeld(), IsEmpty());
+}
+
+TEST_F(Progress, TimeTrialAndEfficiencyAwardsFollowTheirGoals) {
+    play({&KLAS, GameMode::move100}, 99);
+    play({&KLAS, GameMode::timeTrial}, 39);
+    EXPECT_THAT(awardsKept(), IsEmpty());
+    play({&KLAS, GameMode::timeTrial}, 70);
+    career.awardEfficiency(90);
+    EXPECT_THAT(awardsKept(), ElementsAre("achievement11", "achievement12", "achievement13", "achievement9"));
+}
+
+TEST_F(Progress, VorlixAwardsCountDifferentAirports) {
+    play({&KLAS, GameMode::continuousPlay, ContinuousPlayMode::normal}, 75);
+    play({&KSFO, GameMode::continuousPlay, ContinuousPlayMode::vorlix}, 74);
+    for (int twice = 0; twice < 2; ++twice)
+        play({&CYVR, GameMode::continuousPlay, ContinuousPlayMode::vorlix}, 75);
+    EXPECT_THAT(awardsKept(), IsEmpty());
+    EXPECT_EQ(note("silver_vorlix"), "Move 75 planes in CONTINUOUS PLAY (VORLIX) MODE, at 4 airport(s).");
+
+    play({&OMDB, GameMode::continuousPlay, ContinuousPlayMode::vorlix}, 75);
+    for (const Airport* airport : allAirports().first(4))
+        play({airport, GameMode::buildingTraffic}, 125);
+    EXPECT_THAT(awardsKept(), ElementsAre("Bronze_Vorlix_Award", "junior_Airport_Vorlix_Award"));
+    EXPECT_EQ(note("junior_airport_vorlix"), "You have completed this achievement.");
+    EXPECT_EQ(note("senior_airport_vorlix"), "Move 125 planes in BUILDING TRAFFIC MODE, at 2 airport(s).");
+}
+
+TEST_F(Progress, TheTenthCrashBringsBronze) {
+    for (int i = 0; i < 9; ++i)
+        career.countCrash();
+    EXPECT_THAT(awardsKept(), IsEmpty());
+    career.countCrash();
+    EXPECT_THAT(awardsKept(), ElementsAre("Bronze_Crash_Award"));
+    EXPECT_EQ(note("gold_crash"), "Have at least 40 more crashe(s).");
+}
+
+TEST_F(Progress, EachAirportHasItsOwnMove100Flag) {
+    const std::map<int, const Airport*> flags{{1, &EGLL}, {2, &KSFO}, {3, &CYVR},  {4, &KJFK},  {5, &LPMA},  {6, &PANC},
+                                              {7, &KLAS}, {8, &PHNL}, {15, &LEBL}, {16, &OMDB}, {17, &EHAM}, {18, &LSZH}};
+    for (const auto& [number, airport] : flags) {
+        store.values.clear();
+        career.awardMove100(*airport);
+        EXPECT_THAT(awardsKept(), ElementsAre("achievement" + std::to_string(number)));
+    }
+}
+
+TEST_F(Progress, NonsenseInTheStoreReadsAsSaneValues) {
+    struct Case {
+        Store::Value stored;
+        int count;
+        double efficiency;
+    };
+    for (const Case& odd : {Case{-5.0, 0, 0}, Case{12.75, 12, 12.75}, Case{1e300, saved::largestCount, 100},
+                            Case{std::numeric_limits<double>::quiet_NaN(), 0, 0}, Case{true, 0, 0},
+                            Case{std::string("many"), 0, 0}}) {
+        for (auto& [key, value] : store.values)
+            value = odd.stored;
+        EXPECT_EQ(career.rank(), "Nervous New Hire");
+        EXPECT_EQ(SaveScore::getSavedScore(store, {&KLAS}), odd.count);
+        EXPECT_EQ(SaveScore::getSavedEfficiency(store, KLAS), odd.efficiency);
+        career.countMovement({&KLAS});
+        EXPECT_EQ(career.totalMovements(), std::min(odd.count + 1, saved::largestCount));
+    }
+    store.values.clear();
+    EXPECT_TRUE(SaveScore::save(store, {.airport = &KLAS, .score = 10}));
+}
+
+} // namespace
+} // namespace orvane
