@@ -34,13 +34,13 @@ std::string whatItTakes(const Award& award, int missing) {
 AwardNote noteOn(const Rank& rank) {
     return {upperCase(rank.title) + " AWARD",
             "Move " + to_string(rank.movements) + " planes and achieve the rank of " + std::string(rank.title) + ".",
-            rank.noteAt};
+            "Emblem_rank_" + std::string(rank.icon), rank.noteAt};
 }
 
 AwardNote noteOn(const Award& award, int tally) {
     const int missing = award.goal - tally;
     return {std::string(award.title),
-            missing > 0 ? whatItTakes(award, missing) : "You have completed this achievement.", award.noteAt};
+            missing > 0 ? whatItTakes(award, missing) : "You have completed this achievement.", "Emblem_" + std::string(award.key), award.noteAt};
 }
 
 } // namespace orvane

@@ -9,6 +9,7 @@ namespace orvane {
 struct AwardNote {
     std::string title;
     std::string text;
+    std::string emblem; // the name of its drawing
     Point at;
 };
 

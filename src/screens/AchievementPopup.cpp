@@ -9,6 +9,7 @@ AchievementPopup::AchievementPopup(Platform& platform, const AwardNote& note, st
     position = note.at;
     text("note1").set(note.title);
     text("note2").set(note.text);
+    part("emblem").add<Clip>(platform.art, note.emblem);
     part("button1").onClick = std::move(close);
 
     const Box own = bounds();

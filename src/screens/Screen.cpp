@@ -7,10 +7,15 @@ namespace orvane {
 
 Screen::Screen(Game& game, std::string_view drawing) : Clip(game.platform.art, drawing), game(game) {
     opaque = true;
+    // The window can also be changed from outside the game.
+    onFrame = [this] { refreshMirrors(); };
 }
 
 void Screen::on(std::string_view control, std::function<void()> action) {
-    part(control).onClick = std::move(action);
+    part(control).onClick = [this, action = std::move(action)] {
+ action();
+ refreshMirrors();
+};
 }
 
 void Screen::wireWindowControls() {
@@ -25,9 +30,13 @@ void Screen::toggleFullScreen() {
 }
 
 void Screen::mirror(std::string_view clip, std::function<bool()> isOn) {
-    Clip& shown = part(clip);
-    shown.onFrame = [&shown, isOn = std::move(isOn)] { shown.gotoAndStop(isOn() ? 1 : 2); };
-    shown.onFrame();
+    mirrors.push_back({part(clip), std::move(isOn)});
+    refreshMirrors();
+}
+
+void Screen::refreshMirrors() {
+    for (const Mirror& each : mirrors)
+        each.clip.gotoAndStop(each.isOn() ? 1 : 2);
 }
 
 } // namespace orvane

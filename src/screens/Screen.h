@@ -19,6 +19,16 @@ protected:
     void mirror(std::string_view clip, std::function<bool()> isOn);
 
     Game& game;
+
+private:
+    struct Mirror {
+        Clip& clip;
+        std::function<bool()> isOn;
+    };
+
+    void refreshMirrors();
+
+    std::vector<Mirror> mirrors;
 };
 
 } // namespace orvane

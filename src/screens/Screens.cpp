@@ -15,7 +15,7 @@ namespace orvane {
 template <class T, class... Args>
 void Screens::show(Args... args) {
     removeAll();
-    layer.add<T>(game, args...);
+    shown = &layer.add<T>(game, args...);
 }
 
 void Screens::addIntro() {
@@ -25,7 +25,6 @@ void Screens::addIntro() {
 
 void Screens::addMenu() {
     show<Menu>();
-    onMenu = true;
     game.startIntroMusic();
 }
 
@@ -50,12 +49,17 @@ void Screens::loadInstructions(int page) {
 }
 
 void Screens::loadHighScore() {
-    show<HighScore>();
+    removeAll();
+    layer.add<HighScore>(game);
 }
 
 void Screens::removeAll() {
     layer.removeChildren();
-    onMenu = false;
+    shown = nullptr;
+}
+
+bool Screens::menuShown() const {
+    return dynamic_cast<const Menu*>(shown) != nullptr;
 }
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 namespace orvane {
 
 class Game;
+class Screen;
 
 // Shows one front-end screen at a time: each takes the place of the one before.
 class Screens {
@@ -21,7 +22,9 @@ public:
     void loadHighScore();
     void removeAll();
 
-    [[nodiscard]] bool menuShown() const { return onMenu; }
+    // Null during a level, and while the score board shows.
+    [[nodiscard]] Screen* current() const { return shown; }
+    [[nodiscard]] bool menuShown() const;
 
 private:
     template <class T, class... Args>
@@ -29,7 +32,7 @@ private:
 
     Game& game;
     Node& layer;
-    bool onMenu = false;
+    Screen* shown = nullptr;
 };
 
 } // namespace orvane

@@ -60,10 +60,7 @@ void Clip::fill(Art& art, const Drawing& drawing, Clip* timeline) {
     if (drawing.copyOf) {
         fill(art, *drawing.copyOf, nullptr);
         for (const auto& [field, words] : drawing.fills)
-            if (auto* found = dynamic_cast<TextField*>(find(field)))
-                found->set(words);
-        if (const auto start = drawing.fills.find("frame"); start != drawing.fills.end())
-            show(std::stoi(start->second));
+            fillIn(field, words);
         return;
     }
     if (drawing.frameCount > 0 || !timeline) {
@@ -77,6 +74,15 @@ void Clip::fill(Art& art, const Drawing& drawing, Clip* timeline) {
         else
             add<Clip>(art, part, timeline);
     }
+}
+
+void Clip::fillIn(std::string_view field, const std::string& words) {
+    if (const auto dot = field.find('.'); dot != std::string_view::npos)
+        part(field.substr(0, dot)).fillIn(field.substr(dot + 1), words);
+    else if (field == "frame")
+        show(std::stoi(words));
+    else if (auto* found = dynamic_cast<TextField*>(find(field)))
+        found->set(words);
 }
 
 Node* Clip::find(std::string_view id) const {

@@ -39,6 +39,7 @@ private:
 
     void build(Art& art, const Drawing& drawing, Clip* timeline);
     void fill(Art& art, const Drawing& drawing, Clip* timeline);
+    void fillIn(std::string_view field, const std::string& words);
     void show(int frame);
     [[nodiscard]] Node* find(std::string_view id) const;
     template <class T>
