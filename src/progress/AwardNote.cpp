@@ -40,7 +40,8 @@ AwardNote noteOn(const Rank& rank) {
 AwardNote noteOn(const Award& award, int tally) {
     const int missing = award.goal - tally;
     return {std::string(award.title),
-            missing > 0 ? whatItTakes(award, missing) : "You have completed this achievement.", "Emblem_" + std::string(award.key), award.noteAt};
+            missing > 0 ? whatItTakes(award, missing) : "You have completed this achievement.",
+            "Emblem_" + std::string(award.key), award.noteAt};
 }
 
 } // namespace orvane

@@ -13,9 +13,9 @@ Screen::Screen(Game& game, std::string_view drawing) : Clip(game.platform.art, d
 
 void Screen::on(std::string_view control, std::function<void()> action) {
     part(control).onClick = [this, action = std::move(action)] {
- action();
- refreshMirrors();
-};
+        action();
+        refreshMirrors();
+    };
 }
 
 void Screen::wireWindowControls() {

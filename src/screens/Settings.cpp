@@ -15,10 +15,8 @@ struct Row {
 };
 
 constexpr std::array rows{
-    Row{Switch::music, "musicButton", "music"},
-    Row{Switch::sound, "soundsButton", "sounds"},
-    Row{Switch::voice, "voiceButton", "voice"},
-    Row{Switch::datatags, "aircraftTagButton", "aircraftTag"},
+    Row{Switch::music, "musicButton", "music"},    Row{Switch::sound, "soundsButton", "sounds"},
+    Row{Switch::voice, "voiceButton", "voice"},    Row{Switch::datatags, "aircraftTagButton", "aircraftTag"},
     Row{Switch::clouds, "cloudsButton", "clouds"},
 };
 

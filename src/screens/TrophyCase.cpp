@@ -1,8 +1,8 @@
 #include "screens/TrophyCase.h"
 
 #include "general/Game.h"
-#include "progress/SaveScore.h"
 #include "platform/base/Lettering.h"
+#include "progress/SaveScore.h"
 
 namespace orvane {
 

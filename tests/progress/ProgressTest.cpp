@@ -153,8 +153,9 @@ TEST_F(Progress, TheTenthCrashBringsBronze) {
 }
 
 TEST_F(Progress, EachAirportHasItsOwnMove100Flag) {
-    const std::map<int, const Airport*> flags{{1, &EGLL}, {2, &KSFO}, {3, &CYVR},  {4, &KJFK},  {5, &LPMA},  {6, &PANC},
-                                              {7, &KLAS}, {8, &PHNL}, {15, &LEBL}, {16, &OMDB}, {17, &EHAM}, {18, &LSZH}};
+    const std::map<int, const Airport*> flags{{1, &EGLL},  {2, &KSFO},  {3, &CYVR},  {4, &KJFK},
+                                              {5, &LPMA},  {6, &PANC},  {7, &KLAS},  {8, &PHNL},
+                                              {15, &LEBL}, {16, &OMDB}, {17, &EHAM}, {18, &LSZH}};
     for (const auto& [number, airport] : flags) {
         store.values.clear();
         career.awardMove100(*airport);
@@ -168,9 +169,9 @@ TEST_F(Progress, NonsenseInTheStoreReadsAsSaneValues) {
         int count;
         double efficiency;
     };
-    for (const Case& odd : {Case{-5.0, 0, 0}, Case{12.75, 12, 12.75}, Case{1e300, saved::largestCount, 100},
-                            Case{std::numeric_limits<double>::quiet_NaN(), 0, 0}, Case{true, 0, 0},
-                            Case{std::string("many"), 0, 0}}) {
+    for (const Case& odd :
+         {Case{-5.0, 0, 0}, Case{12.75, 12, 12.75}, Case{1e300, saved::largestCount, 100},
+          Case{std::numeric_limits<double>::quiet_NaN(), 0, 0}, Case{true, 0, 0}, Case{std::string("many"), 0, 0}}) {
         for (auto& [key, value] : store.values)
             value = odd.stored;
         EXPECT_EQ(career.rank(), "Nervous New Hire");

@@ -78,7 +78,8 @@ TEST_F(FrontEnd, EachCardOpensItsAirport) {
 TEST_F(FrontEnd, LinksOpenTheirPagesAndTheWindowButtonsWork) {
     game.sites.addresses = {.makerSite = "https://maker.test", .storagePage = "https://saves.test"};
     walk({"credits_button", "help_button", "contact", "adjust", "return_button"});
-    EXPECT_THAT(host.opened, ElementsAre(EndsWith("/zq5/credits.html"), EndsWith("/contact.html"), "https://saves.test"));
+    EXPECT_THAT(host.opened,
+                ElementsAre(EndsWith("/zq5/credits.html"), EndsWith("/contact.html"), "https://saves.test"));
 
     click("window_mode");
     EXPECT_FALSE(host.isFullScreen());
@@ -93,8 +94,11 @@ TEST_F(FrontEnd, LinksOpenTheirPagesAndTheWindowButtonsWork) {
 
 TEST_F(FrontEnd, EachSwitchFlipsItsOwnKey) {
     walk({"play_button", "settingsButton"});
-    const std::map<std::string, std::string> keys{{"music", "musicOn"}, {"sounds", "soundOn"}, {"voice", "voiceOn"},
-                                                  {"aircraftTag", "datatagVisible"}, {"clouds", "cloudsVisible"}};
+    const std::map<std::string, std::string> keys{{"music", "musicOn"},
+                                                  {"sounds", "soundOn"},
+                                                  {"voice", "voiceOn"},
+                                                  {"aircraftTag", "datatagVisible"},
+                                                  {"clouds", "cloudsVisible"}};
     for (const auto& [clip, key] : keys) {
         EXPECT_EQ(store.flag(key), true);
         click(clip + "Button");
