@@ -26,7 +26,7 @@ Sheet reduced(const Sheet& picture, int width) {
 }
 
 void writeJpeg(const Sheet& picture, const std::filesystem::path& file) {
-    constexpr int quality = 86;
+    constexpr int quality = 84;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels(), picture.width(), picture.height(), 32, picture.width() * 4,
                                            SDL_PIXELFORMAT_RGB888),

@@ -26,7 +26,7 @@ Shape streetsOf(const Canvas& canvas, const Shape& cuts, const Shape& district, 
                 streets.emplace_back();
         }
     }
-    std::erase_if(streets, [](const Outline& street) { return street.length() < 9; });
+    std::erase_if(streets, [](const Outline& street) { return street.length() < 16; });
     return streets;
 }
 

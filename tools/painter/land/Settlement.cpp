@@ -45,8 +45,10 @@ void Settlement::addGarden(Station front) {
 }
 
 void Settlement::addHouse(Station front) {
-    const Colour roof = dice.pick(style.roofs).lit(dice.between(0.92, 1.08));
     const bool detached = style.gap > 0;
+    const Colour own = dice.pick(style.roofs).lit(dice.between(0.92, 1.08));
+    const bool continuesRow = !detached && !buildings.empty() && dice.chance(0.85);
+    const Colour roof = continuesRow ? buildings.back().roof.mixed(own, 0.1) : own;
     const double length = style.lot.x * (detached ? dice.between(0.85, 1.12) : 1.35);
     const double back = style.lot.y / 2 + (detached ? dice.between(0, 0.7) : 0);
     const double wingSide = dice.chance(0.5) ? 1.2 : -1.2;

@@ -65,7 +65,7 @@ void flood(Canvas& canvas, const Element& element, const Shape& shape) {
         Colour water =
             colours.front().mixed(colours.back(), deep).lit(1 + kind.ripple * ripples(at) + 0.04 * noise(at, 130, 27));
         if (!canvas.isFree(at))
-            return water.faded(ramp(0, 8, depth));
+            return water.faded(ramp(-1, 3.5, depth));
         if (depth < surf * 2 && surf > 0)
             water = water.mixed(foam, breakers(at, depth, surf));
         return sand.mixed(water, ramp(-0.3, 0.6, depth));

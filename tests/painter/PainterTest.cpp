@@ -1,0 +1,58 @@
+#include "painter/Brushes.h"
+#include "painter/core/DistanceField.h"
+#include "painter/core/Plan.h"
+
+#include <gmock/gmock.h>
+
+namespace orvane::painter {
+
+namespace {
+
+Canvas painted(const std::string& shapes) {
+    Canvas canvas({{0, 0}, {200, 200}}, 1);
+    paint(canvas, readPlan("<svg>" + shapes + "</svg>"));
+    return canvas;
+}
+
+TEST(Painter, GroupsPassOnTheirTransformAndAttributes) {
+    const Element plan = readPlan(
+        R"svg(<svg><g transform="translate(100 50) rotate(90)" data-size="3"><path d="m10 0 h10 l0-5 z"/></g></svg>)svg");
+    const Element& path = plan.children.at(0).children.at(0);
+    EXPECT_EQ(path.number("data-size"), 3);
+    EXPECT_TRUE(path.shape.at(0).closed);
+    EXPECT_NEAR((path.shape.at(0).points.at(2) - Point{105, 70}).length(), 0, 1e-9);
+}
+
+TEST(Painter, AFaultInAPlanNamesItsLine) {
+    for (const std::string fault : {R"(<rect class="lava"/>)", R"(<rect class="ground" data-kind="lava"/>)",
+                                    R"(<rect class="plain" fill="red"/>)", R"(<path d="M0 0 L5"/>)"})
+        EXPECT_THAT([&] { painted("\n" + fault); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("line 2")))
+            << fault;
+}
+
+TEST(Painter, DistanceIsPositiveInsideAndNegativeOutside) {
+    const DistanceField field({circle({100, 100}, 30)}, 20);
+    EXPECT_NEAR(field.at({110, 100}), 20, 0.7);
+    EXPECT_NEAR(field.at({130, 130}), -12.4, 0.7);
+}
+
+TEST(Painter, ScatterKeepsOffTakenGround) {
+    for (const std::string brush : {"wood", "district"}) {
+        const Canvas canvas =
+            painted(R"(<rect class="keep-clear" width="100" height="200"/><rect width="200" height="200" class=")" +
+                    brush + R"("/>)");
+        double onTaken = 0;
+        double onFree = 0;
+        for (int row = 0; row < 200; ++row) {
+            onTaken += canvas.cover({92, row + 0.5});
+            onFree += canvas.cover({150, row + 0.5});
+        }
+        EXPECT_EQ(onTaken, 0) << brush;
+        EXPECT_GT(onFree, 40) << brush;
+    }
+}
+
+} // namespace
+
+} // namespace orvane::painter
