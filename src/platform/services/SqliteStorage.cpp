@@ -82,8 +82,7 @@ private:
         database.run("BEGIN IMMEDIATE");
         database.run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)");
         for (const auto& [key, value] : values)
-            if (const auto old = saved.find(key); old == saved.end() || old->second != value)
-                database.run("REPLACE INTO store VALUES (?, ?)", {key, toColumn(value)});
+            database.run("REPLACE INTO store VALUES (?, ?)", {key, toColumn(value)});
         database.run("COMMIT");
     }
 
