@@ -11,9 +11,8 @@ const Rank* Career::countMovement(const Shift& shift) {
     store.setNumber(saved::totalMovements, totalMovements() + 1);
     vorlixAward(shift);
     airportVorlixAward(shift);
-    if (shift.gameMode == GameMode::timeTrial) {
+    if (shift.gameMode == GameMode::timeTrial)
         steamBridge.recordUpTo(Feat::timeTrial, shift.planesMoved);
-    }
     return checkRank();
 }
 
@@ -33,9 +32,8 @@ void Career::awardMove100(const Airport& airport) {
 }
 
 void Career::awardMasteredAirports() {
-    for (const Feat feat : {Feat::vorlix, Feat::airportVorlix}) {
+    for (const Feat feat : {Feat::vorlix, Feat::airportVorlix})
         steamBridge.recordUpTo(feat, tally(feat));
-    }
 }
 
 std::string_view Career::rank() const {
@@ -74,9 +72,8 @@ void Career::vorlixAward(const Shift& shift) {
 }
 
 void Career::airportVorlixAward(const Shift& shift) {
-    if (shift.gameMode == GameMode::buildingTraffic && shift.planesMoved == airportVorlixMovements) {
+    if (shift.gameMode == GameMode::buildingTraffic && shift.planesMoved == airportVorlixMovements)
         markMastered(*shift.airport, saved::buildingTrafficVorlix);
-    }
 }
 
 void Career::markMastered(const Airport& airport, std::string_view mark) {
@@ -88,9 +85,8 @@ void Career::markMastered(const Airport& airport, std::string_view mark) {
 // One rung at a time, and never from a saved rank that is not on the ladder.
 const Rank* Career::checkRank() {
     const auto ahead = rankLadder().subspan(ranksHeld().size());
-    if (ahead.empty() || store.text(saved::rank) != rank() || totalMovements() <= ahead.front().movements) {
+    if (ahead.empty() || store.text(saved::rank) != rank() || totalMovements() <= ahead.front().movements)
         return nullptr;
-    }
     store.setText(saved::rank, std::string(ahead.front().title));
     store.flush();
     return &ahead.front();

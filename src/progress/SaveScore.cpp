@@ -8,12 +8,10 @@ namespace orvane {
 namespace {
 
 std::optional<std::string> scoreKey(const Shift& shift) {
-    if (shift.gameMode == GameMode::buildingTraffic) {
+    if (shift.gameMode == GameMode::buildingTraffic)
         return saved::key(shift.airport->icao, saved::buildingTrafficScore);
-    }
-    if (shift.gameMode == GameMode::timeTrial) {
+    if (shift.gameMode == GameMode::timeTrial)
         return saved::key(shift.airport->icao, saved::timeTrialScore);
-    }
     return std::nullopt;
 }
 
@@ -21,18 +19,16 @@ std::optional<std::string> scoreKey(const Shift& shift) {
 
 bool SaveScore::save(Store& store, const Shift& shift) {
     const auto key = scoreKey(shift);
-    if (!key || shift.score <= saved::count(store, *key)) {
+    if (!key || shift.score <= saved::count(store, *key))
         return false;
-    }
     store.setNumber(*key, shift.score);
     store.flush();
     return true;
 }
 
 void SaveScore::saveEfficiency(Store& store, const Shift& shift) {
-    if (shift.efficiency > getSavedEfficiency(store, *shift.airport)) {
+    if (shift.efficiency > getSavedEfficiency(store, *shift.airport))
         store.setNumber(saved::key(shift.airport->icao, saved::efficiencyScore), shift.efficiency);
-    }
     store.flush();
 }
 

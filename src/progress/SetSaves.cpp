@@ -14,9 +14,8 @@ using Codes = std::initializer_list<std::string_view>;
 
 void clearScores(Store& store, Codes airports) {
     for (const auto icao : airports) {
-        for (const auto item : {saved::timeTrialScore, saved::buildingTrafficScore, saved::efficiencyScore}) {
+        for (const auto item : {saved::timeTrialScore, saved::buildingTrafficScore, saved::efficiencyScore})
             store.setNumber(saved::key(icao, item), 0);
-        }
     }
 }
 
@@ -28,9 +27,8 @@ void clearVorlixMarks(Store& store, Codes airports) {
 }
 
 void switchOn(Store& store, std::initializer_list<std::string_view> keys) {
-    for (const auto key : keys) {
+    for (const auto key : keys)
         store.setFlag(key, true);
-    }
 }
 
 void writeCareer(Store& store) {
@@ -53,9 +51,8 @@ void writeCountedAwards(Store& store) {
     store.setNumber(saved::crashes, 0);
     clearVorlixMarks(store, {"LPMA", "EGLL", "CYVR", "KLAS", "PANC", "KSFO", "KJFK", "PHNL"});
     for (const Award& award : allAwards()) {
-        if (award.feat == Feat::vorlix || award.feat == Feat::airportVorlix || award.feat == Feat::crashes) {
+        if (award.feat == Feat::vorlix || award.feat == Feat::airportVorlix || award.feat == Feat::crashes)
             store.setFlag(award.key, false);
-        }
     }
 }
 
@@ -81,9 +78,8 @@ constexpr std::array mainGroups{
 };
 
 void writeIfMissing(Store& store, const Group& group) {
-    if (saved::isSet(store, group.flag)) {
+    if (saved::isSet(store, group.flag))
         return;
-    }
     store.setFlag(group.flag, true);
     group.write(store);
     store.flush();
@@ -92,9 +88,8 @@ void writeIfMissing(Store& store, const Group& group) {
 } // namespace
 
 void SetSaves::initializeSavedData(Store& main, Store& newbie) {
-    for (const Group& group : mainGroups) {
+    for (const Group& group : mainGroups)
         writeIfMissing(main, group);
-    }
     writeIfMissing(newbie, {"initialized", writeHints});
 }
 

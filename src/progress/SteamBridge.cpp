@@ -12,9 +12,8 @@ void SteamBridge::record(const std::function<bool(const Award&)>& won) {
             anyNew = true;
         }
     }
-    if (anyNew) {
+    if (anyNew)
         store.flush();
-    }
 }
 
 void SteamBridge::recordUpTo(Feat feat, int reached) {
