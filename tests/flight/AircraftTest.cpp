@@ -1,0 +1,183 @@
+#include "support/FlightRig.h"
+
+#include "aircraft/Tools.h"
+#include "paths/ArrivalPath.h"
+#include "paths/arrivals/KLAS.h"
+
+#include <gmock/gmock.h>
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+
+class AircraftTest : public testing::Test, protected FlightRig {
+protected:
+    AircraftTest() : FlightRig(KLAS) {}
+
+    // On no route, holding its heading and speed.
+    Aircraft& place(Point at, double heading, double speed, double altitude = 0, std::string_view type = "B737") {
+        Aircraft& aircraft = *fleet.firstFree();
+        aircraft.activate(*findAircraftType(type), at, heading);
+        aircraft.rollAt(speed);
+        aircraft.altitude = altitude;
+        aircraft.flightPhase = FlightPhase::taxi_in;
+        return aircraft;
+    }
+
+    Aircraft& atParkingQueue() {
+        Aircraft& aircraft = place(KLAS_Arrival_01R.stands.parkingQueue, 90, speedTaxi);
+        ArrivalPath::begin(aircraft, KLAS_Arrival_01R).dropUpTo("parkingQueue");
+        aircraft.flightPhase = FlightPhase::taxi_in;
+        aircraft.update();
+        return aircraft;
+    }
+};
+
+TEST(Bearings, AreWholeDegreesFrom1To360) {
+    EXPECT_EQ(directPoint({5, 5}, {5, 0}), 360);
+    EXPECT_EQ(directPoint({5, 5}, {0, 5}), 270);
+    EXPECT_EQ(directPoint({0, 0}, {10, 10}), 135);
+    EXPECT_TRUE(turnsRight(90, 270));
+    EXPECT_FALSE(turnsRight(270, 90));
+    EXPECT_TRUE(turnsRight(200, 10));
+}
+
+TEST_F(AircraftTest, MovesByTheRoughRadian) {
+    Aircraft& aircraft = place({100, 100}, 270, 100);
+    aircraft.motion();
+    EXPECT_NEAR(aircraft.pos.x, 98.70006, 1e-5);
+    EXPECT_NEAR(aircraft.pos.y, 100.01247, 1e-5);
+}
+
+TEST_F(AircraftTest, TurnsTheShorterWayAndStopsWithinTwoDegrees) {
+    struct Case {
+        double from, to, rate, end;
+    };
+    for (const Case turn : {Case{90, 97, 2, 97}, {90, 97, 2.5, 95}, {90, 92, 2, 90}, {359, 1, 2, 1}, {10, -90, 2, 270}}) {
+        Aircraft& aircraft = place({}, turn.from, 0);
+        aircraft.headingAssigned = turn.to;
+        aircraft.turnRate = turn.rate;
+        for (int frame = 0; frame < 60; ++frame)
+            aircraft.motion();
+        EXPECT_EQ(aircraft.heading, turn.end) << turn.from << " to " << turn.to;
+    }
+}
+
+TEST_F(AircraftTest, SettlesOnTheRunwayAtExactlyZero) {
+    Aircraft& aircraft = place({}, 90, 100, 10);
+    aircraft.changeFlightPhase(FlightPhase::landing_roll);
+    std::vector<double> altitudes;
+    for (int frame = 0; frame < 4; ++frame) {
+        aircraft.motion();
+        altitudes.push_back(aircraft.altitude);
+    }
+    EXPECT_THAT(altitudes, ElementsAre(6, 2, -2, 0));
+}
+
+TEST_F(AircraftTest, AnImmediateTakeoffBoostsTheAccelerationOnce) {
+    Aircraft& aircraft = place({500, 300}, 90, 0);
+    for (int times = 0; times < 3; ++times)
+        aircraft.cleared_immediate_takeoff();
+    aircraft.speedAssigned = 100;
+    aircraft.update();
+    EXPECT_EQ(aircraft.speed, 28);
+}
+
+TEST_F(AircraftTest, RefusedInstructionsAreNotReadBack) {
+    Aircraft& aircraft = place({}, 90, 100);
+    aircraft.slower();
+    aircraft.slower();
+    groundStop = true;
+    aircraft.flightPhase = FlightPhase::taxi_out;
+    aircraft.line_up();
+    aircraft.cleared_for_takeoff();
+    aircraft.cleared_immediate_takeoff();
+    EXPECT_EQ(aircraft.speed, 80);
+    aircraft.flightPhase = FlightPhase::past_hold_line;
+    aircraft.cleared_for_takeoff();
+    EXPECT_THAT(said, ElementsAre(Phrase::slow_down, Phrase::cleared_for_takeoff));
+}
+
+TEST_F(AircraftTest, AnArrivalVectoredOffTheScreenIsFinedOnceAndTurnedBack) {
+    Aircraft& aircraft = place({1000, 300}, 90, 100, 500);
+    aircraft.flyHeading(90);
+    ASSERT_TRUE(until([&] { return !payments.empty(); }));
+    ASSERT_TRUE(until([&] { return aircraft.pos.x < 1000; }));
+    EXPECT_THAT(payments, ElementsAre(-1000));
+    EXPECT_EQ(efficiencyLost, 10);
+}
+
+TEST_F(AircraftTest, TheOneBehindGivesWayUntilTheOtherIsClearOrGone) {
+    Aircraft& ahead = place({325, 300}, 90, 0);
+    Aircraft& behind = place({300, 300}, 90, 20);
+    frames(40);
+    EXPECT_EQ(behind.stopForTraffic, &ahead);
+    EXPECT_LT(behind.pos.x, 301);
+
+    ahead.rollAt(20);
+    ASSERT_TRUE(until([&] { return !behind.givingWay(); }));
+    EXPECT_GT(distance(ahead.pos, behind.pos), 33);
+
+    ahead.stop();
+    ASSERT_TRUE(until([&] { return behind.givingWay(); }));
+    ahead.recycle();
+    EXPECT_FALSE(behind.givingWay());
+}
+
+TEST_F(AircraftTest, OnlyFastAircraftAtOneHeightAndInSightCrash) {
+    struct Case {
+        double x, speed, altitudeGap;
+        bool crash;
+    };
+    for (const Case c : {Case{300, 27, 39, true}, {300, 26, 0, false}, {300, 100, 40, false}, {-20, 100, 0, false}}) {
+        const Aircraft& first = place({c.x, 300}, 90, c.speed, 500);
+        const Aircraft& second = place({c.x + 15, 300}, 270, 20, 500 - c.altitudeGap);
+        fleet.separate();
+        EXPECT_EQ(first.exploding, c.crash) << c.speed << " " << c.altitudeGap;
+        EXPECT_EQ(second.exploding, c.crash);
+        fleet.recycleAll();
+    }
+}
+
+TEST_F(AircraftTest, GatesGoToThoseWhoWaitInOrderAndAreNeverLost) {
+    offerGate(Apron::topRight, 4);
+    Aircraft& holder = atParkingQueue();
+    Aircraft& crashed = atParkingQueue();
+    const Aircraft& next = atParkingQueue();
+    const Aircraft& last = atParkingQueue();
+    EXPECT_EQ(holder.gate, 4);
+    EXPECT_EQ(planesMoved, 4);
+    EXPECT_EQ(payments.size(), 1U);
+
+    crashed.recycle();
+    holder.recycle();
+    EXPECT_EQ(next.gate, 4);
+    EXPECT_EQ(next.speed, speedTaxi);
+    EXPECT_EQ(last.speed, 0);
+    EXPECT_THAT(payments, ElementsAre(500, 499));
+
+    fleet.recycleAll();
+    EXPECT_EQ(payments.size(), 2U) << "the end of a level pays nobody";
+}
+
+TEST_F(AircraftTest, FlyingOverTheThresholdOnTheWayToBaseIsNoLanding) {
+    Aircraft& aircraft = place(KLAS_Arrival_25L.landing.threshold, 90, 100, 500);
+    ArrivalPath::begin(aircraft, KLAS_Arrival_25L);
+    frames(8);
+    EXPECT_EQ(aircraft.flightPhase, FlightPhase::inbound);
+    EXPECT_TRUE(until([&] { return aircraft.flightPhase == FlightPhase::hold_short_of_next_runway; }));
+}
+
+TEST_F(AircraftTest, TheShortCutNeverSkipsFinal) {
+    Aircraft& aircraft = place(KLAS_Arrival_25L.approach.lb, 270, 100, 500);
+    aircraft.changingRunways = true;
+    const ArrivalPath& path = ArrivalPath::begin(aircraft, KLAS_Arrival_25L);
+    aircraft.pos.y -= 10;
+    aircraft.update();
+    EXPECT_FALSE(path.queued("finalLb"));
+    EXPECT_TRUE(path.queued("final"));
+}
+
+} // namespace
+} // namespace orvane

@@ -1,0 +1,64 @@
+#include "support/GameTest.h"
+
+#include "panels/PanelKinds.h"
+#include "paths/DeparturePath.h"
+
+namespace orvane {
+namespace {
+
+class DrawingsTest : public GameTest {
+protected:
+    void expectAllToFit() {
+        for (const TextField* field : host.stage.texts())
+            EXPECT_TRUE(field->fits()) << field->get();
+    }
+};
+
+TEST_F(DrawingsTest, EveryDrawingLoadsAndHoldsItsOwnTexts) {
+    for (const std::string& name : host.art.names()) {
+        SCOPED_TRACE(name);
+        Clip& clip = host.stage.add<Clip>(host.art, name);
+        clip.opaque = true;
+        expectAllToFit();
+        clip.remove();
+    }
+}
+
+TEST_F(DrawingsTest, EveryPanelHoldsItsLongestTextsAtEveryAirport) {
+    for (const Airport* airport : allAirports()) {
+        startLevel(*airport, buildingTraffic);
+        game.sharedObject.setText("rank", "Experienced Controller");
+        game.adjustScore(slot(0), 9'999'990);
+        Aircraft& aircraft = slot(0);
+        aircraft.type = findAircraftType("Comet_Late");
+        aircraft.path->backtracking = false;
+        aircraft.nextRunway = aircraft.activeRunway = "RUNWAY 08R";
+        for (int phase = 0; phase <= static_cast<int>(FlightPhase::go_around); ++phase) {
+            aircraft.flightPhase = static_cast<FlightPhase>(phase);
+            aircraft.stopForAtc = static_cast<StopForAtc>(phase % 3);
+            select(0);
+            expectAllToFit();
+        }
+        click("SELECT NEW RUNWAY");
+        expectAllToFit();
+    }
+}
+
+TEST_F(DrawingsTest, EveryMessageAndResultFits) {
+    for (const Airport* airport : allAirports())
+        for (const ModeChoice* mode : {&buildingTraffic, &move100, &heavyTraffic}) {
+            startLevel(*airport);
+            expectAllToFit();
+            game.levels.begin(*mode);
+            expectAllToFit();
+            for (const int count : {10, 25, 27, 30, 35, 47, 50, 52, 63, 65, 90, 100}) {
+                moveUpTo(count);
+                expectAllToFit();
+            }
+            game.levels.levelOverAfterCrash();
+            expectAllToFit();
+        }
+}
+
+} // namespace
+} // namespace orvane

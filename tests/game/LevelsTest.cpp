@@ -1,0 +1,175 @@
+#include "support/GameTest.h"
+
+namespace orvane {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class LevelsTest : public GameTest {
+protected:
+    double saved(std::string_view key) { return game.sharedObject.number(key).value_or(-1); }
+
+    // Lets time pass with an empty sky, and counts those who come.
+    int arrivalsIn(double milliseconds) {
+        int count = 0;
+        for (int left = nearest(milliseconds / Clock::frameLength); left > 0; --left) {
+            frames(1);
+            for (Aircraft* aircraft : game.fleet.inPlay()) {
+                count += aircraft->arrivalOrDeparture == Movement::arrival ? 1 : 0;
+                aircraft->recycle();
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(LevelsTest, EachModeHasItsPace) {
+    for (const auto& [mode, expected] : {std::pair{&buildingTraffic, 14}, {&timeTrial, 11}, {&move100, 14}, {&lightTraffic, 8}, {&moderateTraffic, 11}, {&heavyTraffic, 14}}) {
+        startLevel(KLAS, *mode);
+        EXPECT_EQ(arrivalsIn(mode->delay * 1.3 * 14.1), expected) << mode->label;
+    }
+    startLevel(KLAS, buildingTraffic);
+    moveUpTo(1);
+    EXPECT_EQ(arrivalsIn(9100 * 14.1), 6);
+}
+
+TEST_F(LevelsTest, AnArrivalIsSkippedWhileTheWholeFleetIsInUse) {
+    startLevel(KLAS, heavyTraffic);
+    while (Aircraft* aircraft = game.fleet.firstFree())
+        KLAS.parked.front().park(*aircraft, aircraftTypes().front());
+    frames(400);
+    for (const Aircraft& aircraft : game.fleet.planeArray)
+        EXPECT_EQ(aircraft.flightPhase, FlightPhase::request_taxi);
+}
+
+TEST_F(LevelsTest, ChoosingAModeDoesNotStopAPushback) {
+    startLevel(KLAS);
+    instruct(slot(0), "25R");
+    frames(20);
+    click("BUILDING TRAFFIC");
+    EXPECT_TRUE(until([&] { return !slot(0).path->backtracking; }));
+}
+
+TEST_F(LevelsTest, APauseHoldsTheArrivalsAndIsSilent) {
+    startLevel(KLAS, buildingTraffic);
+    frames(280);
+    click("pauseButton");
+    played();
+    EXPECT_EQ(arrivalsIn(60'000), 0);
+    EXPECT_THAT(played(), IsEmpty());
+    click("pauseButton");
+    EXPECT_THAT(played(), Contains("Song4"));
+    EXPECT_EQ(arrivalsIn(500), 1) << "the timer goes on with the time it had left";
+}
+
+TEST_F(LevelsTest, ACrashEndsTheShiftEvenDuringAPauseAndIsCountedWithSoundOff) {
+    startLevel(KLAS, buildingTraffic);
+    game.adjustScore(slot(0), 494);
+    game.switches.toggle(Switch::sound);
+    stageCollision();
+    click("pauseButton");
+    frames(120);
+    EXPECT_TRUE(shows("A CRASH HAS ENDED YOUR SHIFT"));
+    EXPECT_EQ(saved("crashes"), 1);
+    EXPECT_EQ(saved("KLAS_bt_score"), 490);
+
+    click("replayButton");
+    EXPECT_TRUE(offers("TIME TRIAL"));
+    EXPECT_EQ(game.shift.score, 0);
+    EXPECT_EQ(game.fleet.inPlay().size(), 3U);
+    instruct(slot(0), "25R");
+    EXPECT_THAT(played(), Contains(testing::EndsWith("_cockpit"))) << "the player's own switches are back";
+    EXPECT_FALSE(game.switches.isOn(Switch::sound));
+}
+
+TEST_F(LevelsTest, InContinuousPlayACrashCostsEfficiencyOnce) {
+    startLevel(KLAS, lightTraffic);
+    stageCollision();
+    frames(120);
+    EXPECT_FALSE(game.paused());
+    EXPECT_NEAR(game.shift.efficiency, 40, 1.5);
+    EXPECT_EQ(game.fleet.inPlay().size(), 3U);
+}
+
+TEST_F(LevelsTest, WaitNoBringsALevelPopupBackWithTheLevelAsItWas) {
+    const auto thinkOfQuitting = [&] {
+        clickAt({1052, 691});
+        EXPECT_FALSE(offers("TIME TRIAL") || offers("replayButton"));
+        click("WAIT, NO!");
+    };
+    startLevel(KLAS);
+    thinkOfQuitting();
+    EXPECT_FALSE(game.paused());
+    click("BUILDING TRAFFIC");
+    stageCollision();
+    frames(120);
+    thinkOfQuitting();
+    EXPECT_TRUE(game.paused());
+    EXPECT_TRUE(offers("replayButton"));
+}
+
+TEST_F(LevelsTest, QuittingAndClosingTheWindowBothSave) {
+    startLevel(KLAS, buildingTraffic);
+    game.adjustScore(slot(0), 500);
+    moveUpTo(1);
+    host.onClose();
+    EXPECT_EQ(saved("KLAS_bt_score"), 500);
+
+    game.adjustScore(slot(0), 500);
+    click("menuButton");
+    click("YES, I QUIT!");
+    EXPECT_TRUE(host.quitting);
+    EXPECT_EQ(saved("KLAS_bt_score"), 1000);
+    EXPECT_EQ(saved("KLAS_e_score"), 62);
+    EXPECT_EQ(saved("totalMovements"), 1) << "a movement counts once";
+}
+
+TEST_F(LevelsTest, ATimeTrialEndsAfter599Seconds) {
+    startLevel(KLAS, timeTrial);
+    moveUpTo(41);
+    arrivalsIn(599'000 - Clock::frameLength);
+    EXPECT_TRUE(shows("00:01"));
+    frames(1);
+    EXPECT_TRUE(shows("TERRIFIC JOB!!"));
+    EXPECT_THAT(played(), Contains("Success"));
+    EXPECT_EQ(saved("KLAS_tt_score"), 41);
+    EXPECT_EQ(game.sharedObject.flag("achievement11"), true);
+    game.sites.addresses.shareServer = "https://share.example";
+    click("shareButton");
+    EXPECT_THAT(host.opened, Contains("https://share.example/assets/facebook/orvane/desktopAppIndex_achievement.php?file=achievement-time_trial_completed"));
+}
+
+TEST_F(LevelsTest, Move100IsWonAtAHundredAndLostByACrashAndAFineIsNoMovement) {
+    startLevel(KLAS, move100);
+    game.adjustScore(slot(0), penaltyPoints);
+    EXPECT_EQ(game.shift.score, 0);
+    moveUpTo(37);
+    stageCollision();
+    frames(120);
+    EXPECT_TRUE(shows("YOU MOVED 37 PLANES"));
+
+    click("replayButton");
+    click("MOVE 100 AIRPLANES");
+    moveUpTo(100);
+    EXPECT_TRUE(shows("YOU HAVE EARNED THE LAS VEGAS 100 ACHIEVEMENT"));
+    EXPECT_EQ(game.sharedObject.flag("achievement7"), true);
+}
+
+TEST_F(LevelsTest, OnlyAPhoneAnswersKeysAndDeactivationByPausingOrQuitting) {
+    host.stage.keyDown('X');
+    EXPECT_FALSE(host.quitting);
+    EXPECT_FALSE(host.onDeactivate);
+
+    Session phone(1, {}, true);
+    phone.host.stage.keyDown('X');
+    EXPECT_TRUE(std::exchange(phone.host.quitting, false));
+    phone.sandbox("KLAS");
+    phone.host.onDeactivate();
+    EXPECT_FALSE(phone.host.quitting || phone.game.sounds.musicOn);
+    phone.host.onActivate();
+    EXPECT_TRUE(phone.game.paused() && phone.game.sounds.musicOn);
+}
+
+} // namespace
+} // namespace orvane
