@@ -54,7 +54,8 @@ TEST_F(AircraftTest, TurnsTheShorterWayAndStopsWithinTwoDegrees) {
     struct Case {
         double from, to, rate, end;
     };
-    for (const Case turn : {Case{90, 97, 2, 97}, {90, 97, 2.5, 95}, {90, 92, 2, 90}, {359, 1, 2, 1}, {10, -90, 2, 270}}) {
+    for (const Case turn :
+         {Case{90, 97, 2, 97}, {90, 97, 2.5, 95}, {90, 92, 2, 90}, {359, 1, 2, 1}, {10, -90, 2, 270}}) {
         Aircraft& aircraft = place({}, turn.from, 0);
         aircraft.headingAssigned = turn.to;
         aircraft.turnRate = turn.rate;

@@ -47,8 +47,10 @@ private:
             return;
         }
         // The newest controls are the likeliest, and the level is seldom left or paused for long.
-        const auto& control = controls[static_cast<std::size_t>(std::sqrt(random.unit()) * static_cast<double>(controls.size()))];
-        const bool interrupts = control.name == "menuButton" || control.name == "settingsButton" || control.name == "pauseButton";
+        const auto& control =
+            controls[static_cast<std::size_t>(std::sqrt(random.unit()) * static_cast<double>(controls.size()))];
+        const bool interrupts =
+            control.name == "menuButton" || control.name == "settingsButton" || control.name == "pauseButton";
         if (!interrupts || session.game.paused() == (control.name == "pauseButton") || random.unit() < 0.1)
             if (control.label != "YES, I QUIT!" || random.unit() < 0.03)
                 session.clickAt(control.reachableAt.value_or(Point{}));
@@ -89,7 +91,8 @@ TEST(Endurance, AMonkeyCannotBreakTheGame) {
         ASSERT_FALSE(monkey.stuck) << "after event " << event;
         airports.insert(session.game.airfield().name);
     }
-    std::cout << "Visited " << airports.size() << " airports and moved " << session.game.career.totalMovements() << " aircraft\n";
+    std::cout << "Visited " << airports.size() << " airports and moved " << session.game.career.totalMovements()
+              << " aircraft\n";
     EXPECT_GT(session.game.career.totalMovements(), 0);
 }
 

@@ -25,7 +25,12 @@ protected:
 };
 
 TEST_F(LevelsTest, EachModeHasItsPace) {
-    for (const auto& [mode, expected] : {std::pair{&buildingTraffic, 14}, {&timeTrial, 11}, {&move100, 14}, {&lightTraffic, 8}, {&moderateTraffic, 11}, {&heavyTraffic, 14}}) {
+    for (const auto& [mode, expected] : {std::pair{&buildingTraffic, 14},
+                                         {&timeTrial, 11},
+                                         {&move100, 14},
+                                         {&lightTraffic, 8},
+                                         {&moderateTraffic, 11},
+                                         {&heavyTraffic, 14}}) {
         startLevel(KLAS, *mode);
         EXPECT_EQ(arrivalsIn(mode->delay * 1.3 * 14.1), expected) << mode->label;
     }
@@ -137,7 +142,8 @@ TEST_F(LevelsTest, ATimeTrialEndsAfter599Seconds) {
     EXPECT_EQ(game.sharedObject.flag("achievement11"), true);
     game.sites.addresses.shareServer = "https://share.example";
     click("shareButton");
-    EXPECT_THAT(host.opened, Contains("https://share.example/assets/facebook/orvane/desktopAppIndex_achievement.php?file=achievement-time_trial_completed"));
+    EXPECT_THAT(host.opened, Contains("https://share.example/assets/facebook/orvane/"
+                                      "desktopAppIndex_achievement.php?file=achievement-time_trial_completed"));
 }
 
 TEST_F(LevelsTest, Move100IsWonAtAHundredAndLostByACrashAndAFineIsNoMovement) {

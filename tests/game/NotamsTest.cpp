@@ -54,8 +54,13 @@ TEST_F(NotamsTest, FinesBeginAfterTheGraceAndTwoAirportsWaiveThem) {
         const char* quiet;
         int noiseFine;
     };
-    for (const Case& c : {Case{KLAS, "25R", 1000, "25L", 1000}, {KSFO, "01L", 1000, "01R", 1000}, {KJFK, "13R", 1000, "13L", 1000},
-                          {PHNL, "08L", 1000, "04R", 1000}, {PANC, "32", 1000, "24R", 1000}, {EGLL, "27R", 0, "27R", 0}, {OMDB, "12L", 1000, "12L", 0}}) {
+    for (const Case& c : {Case{KLAS, "25R", 1000, "25L", 1000},
+                          {KSFO, "01L", 1000, "01R", 1000},
+                          {KJFK, "13R", 1000, "13L", 1000},
+                          {PHNL, "08L", 1000, "04R", 1000},
+                          {PANC, "32", 1000, "24R", 1000},
+                          {EGLL, "27R", 0, "27R", 0},
+                          {OMDB, "12L", 1000, "12L", 0}}) {
         SCOPED_TRACE(c.airport.name);
         startQuietShift(c.airport);
         moveUpTo(27);

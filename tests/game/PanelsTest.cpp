@@ -73,7 +73,8 @@ TEST_F(PanelsTest, AClearanceThatSurvivesASwapIsTheOneShown) {
 TEST_F(PanelsTest, TheFinalApproachPanelHasKeysOfItsOwn) {
     Aircraft& aircraft = inboundInSight();
     const auto pressOnFinal = [&](int key, double belowAltitude = 1000) {
-        ASSERT_TRUE(until([&] { return aircraft.flightPhase == FlightPhase::final_approach && aircraft.altitude < belowAltitude; }));
+        ASSERT_TRUE(until(
+            [&] { return aircraft.flightPhase == FlightPhase::final_approach && aircraft.altitude < belowAltitude; }));
         select(0);
         host.stage.keyDown(key);
         EXPECT_FALSE(game.panels.isOpenFor(aircraft));

@@ -38,7 +38,9 @@ protected:
 
 TEST_F(SoundsTest, AReadBackIsStitchedWithEachClipOverlappingTheLast) {
     sounds.transmissionQueue(2, "BGT107", Phrase::cleared_for_takeoff, "RUNWAY 25R");
-    EXPECT_THAT(heardWithin(9000), ElementsAre("v2_bigjet", "v2_cockpit", "v2_one", "v2_zero", "v2_seven", "v2_cleared_for_takeoff", "v2_runway", "v2_two", "v2_five", "v2_right", "Gap"));
+    EXPECT_THAT(heardWithin(9000),
+                ElementsAre("v2_bigjet", "v2_cockpit", "v2_one", "v2_zero", "v2_seven", "v2_cleared_for_takeoff",
+                            "v2_runway", "v2_two", "v2_five", "v2_right", "Gap"));
     EXPECT_EQ(starts[2], 330);
     EXPECT_EQ(starts.back(), 9 * 330);
     EXPECT_THAT(stopped, ElementsAre(2)) << "the cockpit noise";
@@ -48,7 +50,8 @@ TEST_F(SoundsTest, OnlyTheLatestCallWaitsForTheFrequency) {
     sounds.transmissionQueue(1, "", Phrase::slow_down, "");
     sounds.transmissionQueue(2, "", Phrase::speed_up, "");
     sounds.transmissionQueue(3, "", Phrase::none, "4L");
-    EXPECT_THAT(heardWithin(9000), ElementsAre("v1_slow_down", "v1_cockpit", "Gap", "v3_runway", "v3_cockpit", "v3_four", "v3_left", "Gap"));
+    EXPECT_THAT(heardWithin(9000), ElementsAre("v1_slow_down", "v1_cockpit", "Gap", "v3_runway", "v3_cockpit",
+                                               "v3_four", "v3_left", "Gap"));
 }
 
 TEST_F(SoundsTest, MutingEmptiesTheRadioWhichThenWorksAgain) {
@@ -64,7 +67,8 @@ TEST_F(SoundsTest, MutingEmptiesTheRadioWhichThenWorksAgain) {
 }
 
 TEST_F(SoundsTest, EachSwitchSilencesItsOwnKindOnly) {
-    for (const auto& [off, silenced] : {std::pair{&sounds.soundOn, "Click"}, {&sounds.voiceOn, "v1_cross"}, {&sounds.musicOn, "Song4"}}) {
+    for (const auto& [off, silenced] :
+         {std::pair{&sounds.soundOn, "Click"}, {&sounds.voiceOn, "v1_cross"}, {&sounds.musicOn, "Song4"}}) {
         *off = false;
         sounds.playEffect("Click");
         sounds.transmissionQueue(1, "", Phrase::cross, "");

@@ -27,7 +27,8 @@ inline std::string brokenRule(Game& game) {
     for (const Aircraft* aircraft : game.fleet.inPlay()) {
         const std::string_view route = aircraft->path->name();
         const Point at = aircraft->pos;
-        const bool taxiing = aircraft->onGround() && aircraft->flightPhase != FlightPhase::climbout && !aircraft->exploding;
+        const bool taxiing =
+            aircraft->onGround() && aircraft->flightPhase != FlightPhase::climbout && !aircraft->exploding;
         if (std::isnan(at.x + at.y + aircraft->heading + aircraft->altitude))
             return "a position is not a number";
         if (!route.empty() && !(taxiing ? Box{-20, -20, 1100, 724} : world).contains(at))

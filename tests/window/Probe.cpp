@@ -27,7 +27,9 @@ void start(Platform& platform) {
         store.setText("name", button.text("text").get());
         std::cout << "typed " << button.text("text").get() << std::endl;
     };
-    platform.stage.onPointerRelease = [](Point at) { std::cout << "release " << nearest(at.x) << ' ' << nearest(at.y) << std::endl; };
+    platform.stage.onPointerRelease = [](Point at) {
+        std::cout << "release " << nearest(at.x) << ' ' << nearest(at.y) << std::endl;
+    };
     platform.stage.onKey = [](int code) { std::cout << "key " << code << std::endl; };
 }
 
