@@ -15,7 +15,7 @@ header a:hover { color: #3fd2f2 }
 header a:first-child { margin-right: auto; color: #eaf3fb; font-size: 24px; font-weight: 800; letter-spacing: 6px }
 main { background: #0d1d33; border: 1px solid #2c4c70; border-top: 2px solid #3fd2f2; border-radius: 8px }
 h1 { margin-top: 0; line-height: 1.2 }
-h2 { margin-bottom: 0; color: #93abc4; font-size: 13px; letter-spacing: 2px; text-transform: uppercase }
+h2 { margin: 28px 0 -12px; color: #93abc4; font-size: 13px; letter-spacing: 2px; text-transform: uppercase }
 code { color: #3fd2f2 }
 .feat { margin: 16px 0; color: #3fd2f2; font: 700 52px/1.1 B612, Inter, sans-serif; text-transform: capitalize })";
 
@@ -98,7 +98,8 @@ std::string scorePage(std::int64_t score) {
 }
 
 std::string timeTrialPage(std::int64_t movements) {
-    return boast("Time Trial", std::to_string(movements) + " movements", "Made against the clock");
+    return boast("Time Trial", std::to_string(movements) + (movements == 1 ? " movement" : " movements"),
+                 "Made against the clock");
 }
 
 } // namespace orvane

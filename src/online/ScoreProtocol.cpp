@@ -24,7 +24,11 @@ std::string asText(const nlohmann::json& value) {
     constexpr std::size_t longest = 200;
     if (value.is_structured())
         return "?";
-    std::string text = (value.is_string() ? value.get<std::string>() : value.dump()).substr(0, longest);
+    std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    std::size_t end = std::min(longest, text.size());
+    while ((static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) // not in the middle of a character
+        --end;
+    text.resize(end);
     std::ranges::replace_if(
         text, [](unsigned char byte) { return byte < ' '; }, ' ');
     return text;

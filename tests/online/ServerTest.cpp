@@ -1,0 +1,99 @@
+#include "online/ScoreProtocol.h"
+#include "online/Servers.h"
+#include "platform/services/Places.h"
+#include "platform/services/Sqlite.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <latch>
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ScoreServer : public testing::Test {
+protected:
+    httplib::Response get(const std::string& target) {
+        httplib::Client client(server->address);
+        client.set_url_encode(false);
+        client.set_read_timeout(60);
+        const auto result = client.Get(target);
+        return result ? *result : httplib::Response();
+    }
+
+    std::vector<std::string> names(int board, int days) {
+        std::vector<std::string> listed;
+        for (const auto& record : nlohmann::json::parse(get(scoreQuery(board, days, 0)).body))
+            listed.push_back(record.at("username"));
+        return listed;
+    }
+
+    ScratchFolder folder;
+    const std::filesystem::path file = folder.path / "scores.sqlite";
+    std::optional<ServerProcess> server{file};
+};
+
+TEST_F(ScoreServer, RanksEachBoardAndPeriodByItsOwnClock) {
+    constexpr std::int64_t day = 86'400'000;
+    for (const std::int64_t age : {2, 8, 31})
+        Sqlite(file).run("INSERT INTO scores VALUES (1, ?, ?, ?)",
+                         {std::to_string(age) + " days", age, millisecondsSince1970() - age * day});
+    get(submission(1, "low", -10, 0));
+    get(submission(1, "high", 100, 0));
+    get(submission(2, "elsewhere", 500, 0));
+
+    EXPECT_THAT(names(1, 1), ElementsAre("high", "low"));
+    EXPECT_THAT(names(1, 7), ElementsAre("high", "2 days", "low"));
+    EXPECT_THAT(names(1, 30), ElementsAre("high", "8 days", "2 days", "low"));
+}
+
+TEST_F(ScoreServer, RefusesBadRequestsAndStoresNothing) {
+    for (const std::string query :
+         {"levelmode=0&username=a&score=1", "levelmode=25&username=a&score=1",
+          "levelmode=1%20OR%201&username=a&score=1", "levelmode=1&username=a&score=1.5",
+          "levelmode=1&username=a&score=", "levelmode=1&score=1", "levelmode=1&username=a&score=99999999999999999999",
+          "levelmode=1&username=123456789012345678901&score=1", "levelmode=1&username=%FF&score=1",
+          "levelmode=1&username=%ED%A0%80&score=1", "levelmode=1&username=a%00&score=1"})
+        EXPECT_EQ(get("/assets/orvane_scores/receiveData.php?" + query).status, 400) << query;
+    EXPECT_EQ(get(scoreQuery(1, 2, 0)).status, 400);
+    EXPECT_EQ(get(scoreQuery(25, 1, 0)).status, 400);
+    EXPECT_EQ(get("/scores.sqlite").status, 404);
+    EXPECT_EQ(get("/../../etc/passwd").status, 404);
+    EXPECT_THAT(Sqlite(file).run("SELECT * FROM scores"), testing::IsEmpty());
+}
+
+TEST_F(ScoreServer, TakesOddTextAsText) {
+    const std::vector<std::string> odd{"');DROP TABLE scores", "", " a+b=c%20&d?#\\\" ", "éééééééééééééééééééé"};
+    for (const std::string& name : odd)
+        EXPECT_EQ(get(submission(1, name, 0, 0)).status, 200) << name;
+    EXPECT_EQ(names(1, 1), odd);
+
+    const std::string page = get("/assets/facebook/orvane/desktopAppIndex_achievement.php?file=%3Cscript%3E").body;
+    EXPECT_THAT(page, testing::AllOf(HasSubstr("&lt;script&gt;"), testing::Not(HasSubstr("<script>"))));
+}
+
+TEST_F(ScoreServer, LosesNothingFromSixteenClientsAtOnceEvenWhenKilled) {
+    constexpr int clients = 16;
+    std::latch ready(clients);
+    std::vector<std::jthread> threads;
+    for (int client = 0; client < clients; ++client)
+        threads.emplace_back([&, client] {
+            ready.arrive_and_wait();
+            for (const int score : {client, clients + client})
+                EXPECT_EQ(get(submission(3, std::to_string(score), score, 0)).status, 200);
+        });
+    threads.clear();
+
+    server.emplace(file);
+    EXPECT_EQ(Sqlite(file).run("SELECT DISTINCT username FROM scores").size(), 2 * clients);
+    const auto best = names(3, 1);
+    ASSERT_EQ(best.size(), 25);
+    EXPECT_EQ(best.front(), "31");
+    EXPECT_EQ(best.back(), "7");
+}
+
+} // namespace
+} // namespace orvane

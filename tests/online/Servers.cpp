@@ -1,0 +1,73 @@
+#include "online/Servers.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace orvane {
+
+ScratchFolder::ScratchFolder() : path(testing::TempDir() + "orvane-online-" + std::to_string(getpid())) {
+    std::filesystem::create_directories(path);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::filesystem::remove_all(path);
+}
+
+ServerProcess::ServerProcess(const std::filesystem::path& scoreFile)
+    : output(popen(
+          ("echo $$; exec '" ORVANE_SERVER_PROGRAM "' --listen 127.0.0.1:0 --db '" + scoreFile.string() + "'").c_str(),
+          "r")),
+      process(std::stoi(readLine())) {
+    const std::string greeting = readLine();
+    address = greeting.substr(greeting.find("http"));
+}
+
+ServerProcess::~ServerProcess() {
+    kill(process, SIGKILL);
+    pclose(output);
+}
+
+std::string ServerProcess::readLine() {
+    std::string line;
+    for (int character = fgetc(output); character != EOF && character != '\n'; character = fgetc(output))
+        line += static_cast<char>(character);
+    return line;
+}
+
+ScriptedServer::ScriptedServer(std::vector<Reply> replies) {
+    server.Get(".*",
+               [this, replies = std::move(replies)](const httplib::Request& request, httplib::Response& response) {
+                   std::unique_lock lock(mutex);
+                   const std::size_t turn = targets.size();
+                   targets.push_back(request.target);
+                   spoken.wait(lock, [&] { return turn < replies.size() || !silent; });
+                   const Reply reply = turn < replies.size() ? replies[turn] : Reply{"[]"};
+                   response.status = reply.status;
+                   response.set_content(reply.body, "text/plain");
+               });
+    address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    listener = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::yield();
+}
+
+ScriptedServer::~ScriptedServer() {
+    breakSilence();
+    server.stop();
+    listener.join();
+}
+
+void ScriptedServer::breakSilence() {
+    const std::lock_guard lock(mutex);
+    silent = false;
+    spoken.notify_all();
+}
+
+std::vector<std::string> ScriptedServer::requests() {
+    const std::lock_guard lock(mutex);
+    return targets;
+}
+
+} // namespace orvane

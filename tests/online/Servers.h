@@ -1,0 +1,65 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <filesystem>
+
+namespace orvane {
+
+// A folder that lasts as long as one test.
+struct ScratchFolder {
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
+// The real orvane-server in a process of its own, which is killed without warning at the end.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& scoreFile);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    std::string address;
+
+private:
+    std::string readLine();
+
+    FILE* output;
+    pid_t process;
+};
+
+// A score server that gives these replies in turn, and then keeps silent until it is told to go on.
+class ScriptedServer {
+public:
+    struct Reply {
+        std::string body;
+        int status = 200;
+    };
+
+    explicit ScriptedServer(std::vector<Reply> replies);
+    ~ScriptedServer();
+    ScriptedServer(const ScriptedServer&) = delete;
+    ScriptedServer& operator=(const ScriptedServer&) = delete;
+
+    void breakSilence();
+    // The path and query of each request so far.
+    std::vector<std::string> requests();
+
+    std::string address;
+
+private:
+    std::mutex mutex;
+    std::condition_variable spoken;
+    bool silent = true;
+    std::vector<std::string> targets;
+    httplib::Server server;
+    std::thread listener;
+};
+
+} // namespace orvane
