@@ -34,13 +34,14 @@ void Node::removeChildren() {
 }
 
 void Node::bringToFront() {
-    Node* owner = parent;
-    owner->attach(detach());
+    if (Node* owner = parent)
+        owner->attach(detach());
 }
 
 void Node::sendToBack() {
     bringToFront();
-    std::ranges::rotate(parent->children, parent->children.end() - 1);
+    if (parent)
+        std::ranges::rotate(parent->children, parent->children.end() - 1);
 }
 
 Box Node::bounds() const {

@@ -1,0 +1,100 @@
+#include "platform/StageRig.h"
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+using Display = StageRig;
+
+TEST_F(Display, ShortMovesGlideAndJumpsDoNot) {
+    Node& node = square(stage, {100, 100});
+    const auto halfwayAfter = [&](const std::function<void()>& change) {
+        node.onFrame = change;
+        stage.runFrame();
+        return stage.sprites(0.5).at(0).placement;
+    };
+    EXPECT_EQ(halfwayAfter([&] { node.position.x = 110; }).origin.x, 105);
+    EXPECT_EQ(halfwayAfter([&] { node.position.x = 200; }).origin.x, 200);
+    const auto jump = [&] {
+        node.position.x = 210;
+        node.jump();
+    };
+    EXPECT_EQ(halfwayAfter(jump).origin.x, 210);
+
+    node.rotation = 350;
+    EXPECT_NEAR(halfwayAfter([&] { node.rotation = 10; }).xAxis.x, 1, 1e-9) << "it turns the short way";
+}
+
+TEST_F(Display, ANodeRemovedDuringAFrameMissesItsTurn) {
+    Node& first = stage.add();
+    Node& second = stage.add();
+    second.add().onFrame = note("child of second");
+    stage.add().onFrame = note("third");
+    first.onFrame = [&] {
+        first.remove();
+        second.remove();
+    };
+    stage.runFrame();
+    stage.runFrame();
+    EXPECT_THAT(heard, ElementsAre("third", "third"));
+}
+
+TEST_F(Display, AClipShowsItsFrames) {
+    Clip& reel = stage.add<Clip>(art, "film").part("reel");
+    EXPECT_THAT(stage.sprites(1), IsEmpty());
+    reel.gotoAndStop(3);
+    stage.runFrame();
+    EXPECT_EQ(stage.sprites(1).at(0).placement.origin.x, 5);
+    reel.gotoAndStop(99);
+    EXPECT_EQ(reel.frame(), 5);
+    EXPECT_THAT(stage.sprites(1), IsEmpty());
+}
+
+TEST_F(Display, APlayingClipLoopsAndRunsItsActions) {
+    Clip& reel = stage.add<Clip>(art, "film").part("reel");
+    reel.atFrame(5, note("last"));
+    reel.atFrame(2, [&] { reel.stop(); });
+    reel.gotoAndPlay(3);
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i) {
+        stage.runFrame();
+        shown.push_back(reel.frame());
+    }
+    EXPECT_THAT(shown, ElementsAre(4, 5, 1, 2, 2));
+    EXPECT_THAT(heard, ElementsAre("last"));
+}
+
+TEST_F(Display, AnEditableFieldCountsCharactersAndKeepsTheKeys) {
+    Clip& form = stage.add<Clip>(art, "form");
+    TextField& entry = form.text("entry");
+    stage.onKey = note("key");
+    entry.onEnter = note("enter");
+    entry.makeEditable(4);
+    stage.type("é\n✈😀zz");
+    EXPECT_EQ(entry.get(), "Aé✈😀");
+    stage.keyDown(key::backspace);
+    EXPECT_EQ(entry.get(), "Aé✈");
+    for (int i = 0; i < 4; ++i)
+        stage.keyDown(key::backspace);
+    EXPECT_EQ(entry.get(), "");
+
+    stage.keyDown('P');
+    stage.keyDown(key::enter);
+    form.visible = false;
+    stage.keyDown('P');
+    EXPECT_THAT(heard, ElementsAre("enter", "key"));
+}
+
+TEST_F(Display, AMissingNameIsNamed) {
+    Clip form(art, "form");
+    EXPECT_THAT([&] { Clip(art, "unicorn"); }, ThrowsMessage<std::runtime_error>(HasSubstr("unicorn")));
+    EXPECT_THAT([&] { form.text("horn"); },
+                ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("horn"), HasSubstr("form"))));
+    EXPECT_THROW(form.part("entry"), std::runtime_error);
+}
+
+} // namespace
+} // namespace orvane

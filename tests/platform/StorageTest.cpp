@@ -1,0 +1,133 @@
+#include "platform/services/SqliteStorage.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace orvane {
+namespace {
+
+constexpr int rowCount = 40;
+
+std::string row(int generation) {
+    return std::to_string(generation) + std::string(3000, '.');
+}
+
+// Enough data for many pages, so that half a flush would show.
+void fill(Store& store, int generation) {
+    store.setNumber("generation", generation);
+    for (int i = 0; i < rowCount; ++i)
+        store.setText(std::to_string(i), row(generation));
+}
+
+struct SavedStore : testing::Test {
+    void save(int generation) const { fill(SqliteStorage(folder.path).open("game"), generation); }
+
+    // The generation on disk, or -1 if there is none or its rows disagree.
+    [[nodiscard]] int saved() const {
+        SqliteStorage storage(folder.path);
+        const Store& store = storage.open("game");
+        const int generation = static_cast<int>(store.number("generation").value_or(-1));
+        for (int i = 0; i < rowCount; ++i)
+            if (store.text(std::to_string(i)) != row(generation))
+                return -1;
+        return generation;
+    }
+
+    [[noreturn]] void flushForEver(int generation) const {
+        SqliteStorage storage(folder.path);
+        while (true) {
+            fill(storage.open("game"), ++generation);
+            storage.open("game").flush();
+        }
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(SavedStore, KeepsEachTypeWithoutAnExplicitFlush) {
+    const std::string awkward = "Zoë'); DROP TABLE store; --";
+    {
+        SqliteStorage storage(folder.path / "new" / "folder");
+        Store& store = storage.open("game");
+        store.setFlag("flag", false);
+        store.setNumber("whole", 1);
+        store.setNumber("fraction", 0.1);
+        store.setText("digits", "12");
+        store.setText(awkward, awkward);
+    }
+    SqliteStorage storage(folder.path / "new" / "folder");
+    const Store& store = storage.open("game");
+    EXPECT_EQ(store.flag("flag"), false);
+    EXPECT_EQ(store.number("whole"), 1);
+    EXPECT_EQ(store.number("fraction"), 0.1);
+    EXPECT_EQ(store.text("digits"), "12");
+    EXPECT_EQ(store.text(awkward), awkward);
+
+    EXPECT_FALSE(store.flag("whole"));
+    EXPECT_FALSE(store.number("flag"));
+    EXPECT_FALSE(store.number("digits"));
+    EXPECT_FALSE(storage.open("other").number("whole"));
+}
+
+TEST_F(SavedStore, MovesEveryDamagedFileAside) {
+    save(1);
+    const std::string sound = folder.read("game.sqlite");
+    int number = 0;
+    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2)}) {
+        folder.write("game.sqlite", damaged);
+        EXPECT_EQ(saved(), -1);
+        save(2);
+        EXPECT_EQ(saved(), 2);
+        EXPECT_EQ(folder.read("game.sqlite.damaged-" + std::to_string(++number)), damaged);
+    }
+}
+
+TEST_F(SavedStore, AFullDiskLeavesTheOldDataAndALaterFlushCatchesUp) {
+    save(1);
+    SqliteStorage storage(folder.path);
+    Store& store = storage.open("game");
+    fill(store, 2);
+    store.setText("ballast", std::string(1'000'000, 'x'));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{500'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    store.flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(store.number("generation"), 2);
+    EXPECT_EQ(saved(), 1);
+    store.flush();
+    EXPECT_EQ(saved(), 2);
+}
+
+TEST_F(SavedStore, AProcessKilledInMidFlushLeavesTheOldOrTheNewData) {
+    const auto journal = folder.path / "game.sqlite-journal";
+    save(0);
+    for (int generation = 0, cutShort = 0; cutShort < 25;) {
+        std::filesystem::remove(journal);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0)
+            flushForEver(generation);
+        while (!std::filesystem::exists(journal))
+            ASSERT_EQ(waitpid(writer, nullptr, WNOHANG), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(200 * cutShort));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        cutShort += std::filesystem::exists(journal) ? 1 : 0;
+        const int before = std::exchange(generation, saved());
+        ASSERT_GE(generation, before);
+    }
+}
+
+} // namespace
+} // namespace orvane
