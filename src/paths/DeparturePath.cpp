@@ -36,6 +36,8 @@ DeparturePath::DeparturePath(Aircraft& flown, const DepartureRoute& chart) : Poi
     backtracking = !route.stands.gates.empty();
     if (backtracking)
         layTaxiway(route.stands.gates.at(aircraft.gate - 1));
+    for (const TaxiStep& corner : route.stands.landmarks)
+        watch({std::string(corner.name), corner.at, nothing});
     layTaxiway(route.taxi);
     layTakeoff();
 }
@@ -64,21 +66,25 @@ void DeparturePath::layTakeoff() {
         if (aircraft.stopForAtc != StopForAtc::takeoff)
             aircraft.stop();
     };
-    queue({"holdShortLine", takeoff.holdShortLine, holdShort});
-    queue({"pastHoldLine", takeoff.pastHoldLine, [this] { aircraft.changeFlightPhase(FlightPhase::past_hold_line); }});
+    const auto enterRunway = [this] { aircraft.changeFlightPhase(FlightPhase::past_hold_line); };
+    lay({"holdShortLine", takeoff.holdShortLine, holdShort}, takeoff.holdLineSteeredFor);
+    lay({"pastHoldLine", takeoff.pastHoldLine, enterRunway}, takeoff.holdLineSteeredFor);
     if (takeoff.turnToLineUp)
         queue({.at = *takeoff.turnToLineUp});
     queue({"stopAtLineUp", takeoff.stopAtLineUp, waitLinedUp});
     queue({"accelerate", takeoff.accelerate, [this] { accelerate(); }});
     queue({"rotate", takeoff.rotate, [this] { rotate(); }});
     if (const auto& turn = takeoff.departureTurn) {
-        const PathPoint point{"departureTurn", turn->at,
-                              [this, heading = turn->heading] { aircraft.headingAssigned = heading; }};
-        if (turn->steeredFor)
-            queue(point);
-        else
-            watch(point);
+        const auto turnOut = [this, heading = turn->heading] { aircraft.headingAssigned = heading; };
+        lay({"departureTurn", turn->at, turnOut}, turn->steeredFor);
     }
+}
+
+void DeparturePath::lay(PathPoint point, bool steeredFor) {
+    if (steeredFor)
+        queue(std::move(point));
+    else
+        watch(std::move(point));
 }
 
 void DeparturePath::update() {
@@ -122,7 +128,7 @@ void DeparturePath::crossed(std::string_view nextCrossed) {
         return;
     }
     aircraft.nextRunway = runwayName(route.runway);
-    aircraft.instruction = Instruction::hold_short;
+    aircraft.instruction = route.instructionAfterCrossings;
     aircraft.changeFlightPhase(FlightPhase::taxi_out);
 }
 

@@ -25,6 +25,7 @@ public:
 private:
     void layTaxiway(const Taxiway& taxiway);
     void layTakeoff();
+    void lay(PathPoint point, bool steeredFor);
     void endPushback();
     void crossed(std::string_view nextCrossed);
     void accelerate();

@@ -9,6 +9,7 @@ namespace orvane {
 struct StandExits {
     Apron apron;
     std::vector<Taxiway> gates; // none on a route that is joined in mid-taxi
+    Taxiway landmarks;          // corners that remember being passed from any gate, steered for or not
 };
 
 // From the hold line to the edge of the screen.
@@ -21,6 +22,7 @@ struct Takeoff {
 
     Point holdShortLine;
     Point pastHoldLine;
+    bool holdLineSteeredFor = true; // otherwise its two points are only passed on the way
     std::optional<Point> turnToLineUp;
     Point stopAtLineUp;
     Point accelerate;
@@ -40,6 +42,7 @@ struct DepartureRoute {
     std::optional<Instruction> instruction;
     bool keepsInstruction = false;
     std::optional<Instruction> pushbackInstruction;
+    Instruction instructionAfterCrossings = Instruction::hold_short;
     // Taxis out during the pushback, and holds short of its first crossing only after that.
     bool holdsShortAfterPushback = false;
     StandExits stands;
