@@ -17,12 +17,14 @@ void stack(Canvas& canvas, Station place, Dice& dice) {
 
 void paintWake(Canvas& canvas, Station boat, double length) {
     const Point stern = boat.at - boat.along * (length * 0.4);
+    // A ship's wake is short for its length.
+    const double longest = std::min(2.5, 50 / length);
     for (int step = 1; step <= 16; ++step) {
-        const double reach = step * 0.16;
+        const double reach = longest * step / 16;
         const Point tail = stern - boat.along * (length * reach);
         const Point spread = boat.along.right() * (length * (0.14 + reach * 0.13));
         canvas.fill({Outline{{boat.at + boat.along * (length * 0.55), tail + spread, stern, tail - spread}, true}},
-                    {1, 1, 1, 0.025});
+                    {1, 1, 1, 0.016});
         canvas.line(stern, tail, length * 0.14, {1, 1, 1, 0.035});
     }
 }
