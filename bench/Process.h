@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvane {
+
+double millisecondsNow();
+double residentMiB(int process);
+
+} // namespace orvane
