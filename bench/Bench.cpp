@@ -2,7 +2,7 @@
 
 #include "Process.h"
 #include "driver/Session.h"
-#include "platform/sdl/Window.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,14 +15,14 @@ constexpr int width = 1920;
 constexpr int height = 1080;
 
 // Reading a pixel back waits until the frame has really been drawn.
-void finish(Window& window) {
+void finish(SdlWindow& window) {
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(window.renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 void drawFrame(Session& session) {
-    Window& window = session.host.window(width, height);
+    SdlWindow& window = session.host.window(width, height);
     window.draw(session.host.stage.sprites(0.5), session.host.stage.size);
     finish(window);
 }
@@ -35,7 +35,8 @@ void fillTheSky(Session& session) {
             aircraft->recycle();
     while (game.fleet.firstFree()) {
         Random& random = game.platform.random;
-        Aircraft& aircraft = session.arrive(random.pick(game.airfield().entries).route->name, random.pick(aircraftTypes()).key);
+        Aircraft& aircraft =
+            session.arrive(random.pick(game.airfield().entries).route->name, random.pick(aircraftTypes()).key);
         aircraft.pos = {random.unit() * 1080, random.unit() * 670};
         aircraft.taxiAnyway = true;
     }
@@ -80,7 +81,7 @@ void BareFrame(benchmark::State& state) {
     Session session;
     startBusyLevel(session);
     drawFrame(session);
-    Window& window = session.host.window(width, height);
+    SdlWindow& window = session.host.window(width, height);
     const std::vector<Sprite> sprites = session.host.stage.sprites(0.5);
     for ([[maybe_unused]] auto frame : state) {
         window.draw(sprites, session.host.stage.size);

@@ -1,6 +1,6 @@
 #include "platform/headless/Headless.h"
 
-#include "platform/sdl/Window.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/services/Places.h"
 
 namespace orvane {
@@ -23,18 +23,18 @@ void Headless::frames(int count) {
     }
 }
 
-Window& Headless::window(int width, int height) {
+SdlWindow& Headless::window(int width, int height) {
     if (!offscreen || offscreenSize != std::pair(width, height)) {
         offscreen.reset();
         const Point size{static_cast<double>(width), static_cast<double>(height)};
-        offscreen = std::make_unique<Window>("", size, Window::Mode::offscreen, *engraver);
+        offscreen = std::make_unique<SdlWindow>("", size, SdlWindow::Mode::offscreen, *engraver);
         offscreenSize = {width, height};
     }
     return *offscreen;
 }
 
 void Headless::shot(const std::filesystem::path& file, int width, int height) {
-    Window& target = window(width, height);
+    SdlWindow& target = window(width, height);
     target.draw(stage.sprites(1), stage.size);
     target.savePng(file);
 }

@@ -12,7 +12,7 @@
 namespace orvane {
 
 class CairoEngraver;
-class Window;
+class SdlWindow;
 
 // The back end without a window or a sound: time passes only when asked to, and what would go out is noted.
 class Headless : public System {
@@ -25,7 +25,7 @@ public:
     // A PNG of the stage, drawn as the real window would draw it.
     void shot(const std::filesystem::path& file, int width, int height);
     // The unseen window that draws shots of that size.
-    Window& window(int width, int height);
+    SdlWindow& window(int width, int height);
 
     void quit() override { quitting = true; }
     void openUrl(const std::string& url) override { opened.push_back(url); }
@@ -54,7 +54,7 @@ private:
     std::filesystem::path data;
     bool fullScreen = true;
     std::unique_ptr<CairoEngraver> engraver;
-    std::unique_ptr<Window> offscreen;
+    std::unique_ptr<SdlWindow> offscreen;
     std::pair<int, int> offscreenSize;
 
 public:

@@ -40,7 +40,7 @@ void notify(const std::function<void()>& listener) {
 class Desktop {
 public:
     Desktop(const std::string& title, Point stageSize)
-        : window(title, stageSize, Window::Mode::fullScreen, engraver), system(window, stageSize),
+        : window(title, stageSize, SdlWindow::Mode::fullScreen, engraver), system(window, stageSize),
           stage(stageSize, graveyard) {
         window.setIcon(*art.drawing("Icon").parts.at(0).picture);
     }
@@ -150,7 +150,7 @@ private:
 
     CairoEngraver engraver{shareDirectory() / "fonts"};
     Art art{shareDirectory(), engraver};
-    Window window;
+    SdlWindow window;
     DesktopSystem system;
     Clock clock;
     Random random{std::random_device()()};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/Window.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/services/Places.h"
 #include "platform/services/System.h"
 
@@ -9,7 +9,7 @@ namespace orvane {
 // The system's services, by way of SDL.
 class DesktopSystem : public System {
 public:
-    DesktopSystem(Window& window, Point windowedSize) : window(window), windowedSize(windowedSize) {}
+    DesktopSystem(SdlWindow& window, Point windowedSize) : window(window), windowedSize(windowedSize) {}
 
     void quit() override { quitting = true; }
     void openUrl(const std::string& url) override { openInBrowser(url); }
@@ -35,7 +35,7 @@ public:
     bool quitting = false;
 
 private:
-    Window& window;
+    SdlWindow& window;
     Point windowedSize;
     bool fullScreen = true;
 };

@@ -8,12 +8,12 @@
 namespace orvane {
 
 // An SDL window that draws sprites with OpenGL. It keeps each picture's pixels for the scales it is seen at.
-class Window {
+class SdlWindow {
 public:
     enum class Mode { fullScreen, windowed, offscreen };
 
     // Throws an error of one line if there is no display or no renderer.
-    Window(const std::string& title, Point size, Mode mode, CairoEngraver& engraver);
+    SdlWindow(const std::string& title, Point size, Mode mode, CairoEngraver& engraver);
 
     // Stretches a stage of that size over the whole window.
     void draw(const std::vector<Sprite>& sprites, Point stageSize);

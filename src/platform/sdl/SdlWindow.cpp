@@ -1,4 +1,4 @@
-#include "platform/sdl/Window.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +41,7 @@ double stepAbove(double scale) {
 
 } // namespace
 
-Window::Video::Video(bool offscreen) {
+SdlWindow::Video::Video(bool offscreen) {
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
@@ -56,7 +56,7 @@ Window::Video::Video(bool offscreen) {
         throw std::runtime_error("there is no display to open a window on");
 }
 
-Window::Window(const std::string& title, Point size, Mode mode, CairoEngraver& engraver)
+SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngraver& engraver)
     : video(mode == Mode::offscreen), engraver(engraver) {
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (mode == Mode::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -69,7 +69,7 @@ Window::Window(const std::string& title, Point size, Mode mode, CairoEngraver& e
         throw sdlError("there is no usable OpenGL renderer");
 }
 
-void Window::draw(const std::vector<Sprite>& sprites, Point stageSize) {
+void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(gl.get(), &width, &height);
@@ -82,7 +82,7 @@ void Window::draw(const std::vector<Sprite>& sprites, Point stageSize) {
     evict();
 }
 
-void Window::draw(const Sprite& sprite, const Affine& toPixels) {
+void SdlWindow::draw(const Sprite& sprite, const Affine& toPixels) {
     Affine map = toPixels * sprite.placement;
     Point scale{distance({}, map.xAxis), distance({}, map.yAxis)};
     const bool upright = !sprite.animated && map.xAxis.y == 0 && map.yAxis.x == 0;
@@ -104,7 +104,7 @@ void Window::draw(const Sprite& sprite, const Affine& toPixels) {
     SDL_RenderGeometry(gl.get(), found.pixels.get(), corners.data(), 4, triangles.data(), 6);
 }
 
-const Window::Texture& Window::texture(const std::shared_ptr<const Picture>& picture, Point scale) {
+const SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture>& picture, Point scale) {
     Texture& kept = textures[{picture.get(), nearest(scale.x * 1e4), nearest(scale.y * 1e4)}];
     kept.lastDrawn = drawCount;
     if (kept.picture)
@@ -127,7 +127,7 @@ const Window::Texture& Window::texture(const std::shared_ptr<const Picture>& pic
     return kept;
 }
 
-void Window::evict() {
+void SdlWindow::evict() {
     std::erase_if(textures, [](const auto& entry) { return entry.second.picture.use_count() == 1; });
     std::vector<decltype(textures)::iterator> spare;
     for (auto entry = textures.begin(); entry != textures.end(); ++entry)
@@ -144,11 +144,11 @@ void Window::evict() {
     }
 }
 
-void Window::present() {
+void SdlWindow::present() {
     SDL_RenderPresent(gl.get());
 }
 
-void Window::savePng(const std::filesystem::path& file) {
+void SdlWindow::savePng(const std::filesystem::path& file) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(gl.get(), &width, &height);
@@ -160,7 +160,7 @@ void Window::savePng(const std::filesystem::path& file) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
-void Window::setIcon(const Picture& picture) {
+void SdlWindow::setIcon(const Picture& picture) {
     constexpr double side = 128;
     const double scale = side / picture.box.width();
     const Surface pixels = engraver.rasterise(picture, {scale, scale}).pixels;
