@@ -80,18 +80,4 @@ void paintFarmland(Canvas& canvas, const Element& element) {
     plant(canvas, trees, speciesOf(element, Species::Broadleaf), dice);
 }
 
-void paintTerracing(Canvas& canvas, const Element& element) {
-    const Point downhill = direction(radians(element.number("data-angle") + 90));
-    const double step = element.number("data-size", 5);
-    const std::vector<Colour> crops = element.colours("fill", mixedCrops);
-    canvas.shade(element.roughShape(3), [&](Point at, Colour) {
-        const double level = (at.dot(downhill) + 30 * fractal(at, 140, 4, 60)) / step;
-        const double row = std::floor(level);
-        const double plot = std::floor(at.dot(downhill.right()) / (step * 4) + row * 0.37);
-        const Colour crop = Dice(std::llround(row * 977 + plot * 7919)).pick(crops).mixed(crops.front(), 0.35);
-        return crop.lit(1.06 - 0.12 * (level - row) + 0.07 * noise(at, 0.9))
-            .mixed(rgb(0x39392e), 0.65 * ramp(0.72, 0.86, level - row));
-    });
-}
-
 } // namespace orvane::painter
