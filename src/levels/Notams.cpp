@@ -3,6 +3,7 @@
 #include "aircraft/Tools.h"
 #include "general/Game.h"
 #include "paths/ArrivalPath.h"
+#include "platform/base/Lettering.h"
 
 #include <algorithm>
 
@@ -46,12 +47,6 @@ std::string notam(std::string_view runway, std::string_view news) {
     return "NOTAM:\n*** Runway " + std::string(runway) + " ***\n" + std::string(news);
 }
 
-std::string shouted(std::string_view words) {
-    std::string capitals(words);
-    std::ranges::transform(capitals, capitals.begin(), [](unsigned char c) { return std::toupper(c); });
-    return capitals;
-}
-
 } // namespace
 
 Notams::Notams(Game& game)
@@ -73,7 +68,7 @@ void Notams::playClosure(const Script::Closure& script, int planesMoved) {
     if (planesMoved == closeRunway - warningLead) {
         say("Runway " + runway + " will close shortly for " + std::string(script.reason) + ".");
     } else if (planesMoved == closeRunway) {
-        say("NOTAM:\n***  Runway " + runway + "  ***\nCLOSING FOR " + shouted(script.reason) + "!");
+        say("NOTAM:\n***  Runway " + runway + "  ***\nCLOSING FOR " + upperCase(script.reason) + "!");
         closed.announce(alongRunway(game.airfield(), runway));
         divert(script);
     } else if (planesMoved == openRunway) {

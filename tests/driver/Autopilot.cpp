@@ -2,14 +2,28 @@
 
 #include "driver/Session.h"
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
+
+// One departure at a time, and none while an arrival heads for its gate: three that meet can lock each other for good.
+bool apronIsClear(Game& game, const Aircraft& parked) {
+    return std::ranges::none_of(game.fleet.inPlay(), [&](const Aircraft* other) {
+        const FlightPhase phase = other->flightPhase;
+        const bool onItsWay = phase == FlightPhase::taxi_out || phase == FlightPhase::hold_short_of_next_runway ||
+                              (phase == FlightPhase::taxi_in && !other->givingWay());
+        return other->gate > 0 && onItsWay && distance(other->pos, parked.pos) < 110;
+    });
+}
 
 // The button that the aircraft is waiting for, or 0.
 int buttonWanted(Game& game, const Aircraft& aircraft) {
     const bool held = aircraft.speedAssigned == 0 && !aircraft.exploding;
     switch (aircraft.flightPhase) {
     case FlightPhase::request_taxi:
+        if (!apronIsClear(game, aircraft))
+            return 0;
         return game.platform.random.pick(game.airfield().departureButtons.offeredTo(aircraft)).number;
     case FlightPhase::hold_short_of_next_runway:
         return held ? 1 : 0;

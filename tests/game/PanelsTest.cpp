@@ -97,7 +97,7 @@ TEST_F(PanelsTest, ADragGivesAVectorWhereverItEndsAndTheFirstIsExplained) {
     Aircraft& aircraft = inboundInSight();
     drag(aircraft.pos, {aircraft.pos.x, 695});
     EXPECT_EQ(aircraft.flightPhase, FlightPhase::vectors);
-    EXPECT_NEAR(aircraft.headingAssigned, 180, 2);
+    EXPECT_NEAR(std::abs(aircraft.headingAssigned), 180, 2);
     EXPECT_TRUE(game.paused());
     click("Okay");
 

@@ -78,10 +78,15 @@ std::vector<Stage::Control> Stage::controls() {
             if (const auto* field = dynamic_cast<const TextField*>(inner->node))
                 if (control.label.empty() || field->name == "text")
                     control.label = field->get();
-        const Box box = placed->placement(node->bounds());
-        const Point centre = Point{box.left + box.right, box.top + box.bottom} * 0.5;
-        if (hit(all, centre).control == node && Box{0, 0, size.x, size.y}.contains(centre))
-            control.reachableAt = centre;
+        // Its middle, unless that lies between its pictures: then the middle of the first.
+        auto first =
+            std::find_if(placed, all.end(), [](const Placed& inner) { return inner.node->picture() != nullptr; });
+        for (const Box box : {first == all.end() ? Box{} : first->placement(first->node->picture()->box),
+                              placed->placement(node->bounds())}) {
+            const Point centre = Point{box.left + box.right, box.top + box.bottom} * 0.5;
+            if (hit(all, centre).control == node && Box{0, 0, size.x, size.y}.contains(centre))
+                control.reachableAt = centre;
+        }
         shown.push_back(std::move(control));
     }
     return shown;

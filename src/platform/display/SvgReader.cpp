@@ -118,7 +118,7 @@ private:
         std::string shapes;
         const auto finishPicture = [&] {
             if (!shapes.empty())
-                part.parts.push_back({.picture = picture(shapes, style)});
+                part.parts.push_back({.picture = picture(shapes, style, group.get("viewBox"))});
             shapes.clear();
         };
         for (const XmlElement& child : group.children) {
@@ -155,12 +155,16 @@ private:
                 part.fills[attribute.substr(5)] = value;
     }
 
-    std::shared_ptr<const Picture> picture(const std::string& shapes, const XmlElement& style) {
+    std::shared_ptr<const Picture> picture(const std::string& shapes, const XmlElement& style,
+                                           const std::string& viewBox = {}) {
         std::string svg = defs + "<g";
         for (const auto& [name, value] : style.attributes)
             svg.append(" ").append(name).append("=\"").append(value).append("\"");
         Picture::Shapes content{svg + ">" + shapes + "</g>", shapes.find("filter=") != std::string::npos};
-        const Box box = art.engraver.measure(content);
+        Box box = art.engraver.measure(content);
+        if (const Box view = boxOf(numbersIn(viewBox)); view.width() > 0)
+            box = {std::max(box.left, view.left), std::max(box.top, view.top), std::min(box.right, view.right),
+                   std::min(box.bottom, view.bottom)};
         return std::make_shared<Picture>(Picture{std::move(content), box});
     }
 

@@ -116,6 +116,8 @@ const SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture
     kept.box = {raster.offset.x + ink.x, raster.offset.y + ink.y, raster.offset.x + ink.x + ink.w,
                 raster.offset.y + ink.y + ink.h};
     kept.pixels.reset(SDL_CreateTexture(gl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
+    if (!kept.pixels)
+        throw sdlError("a picture cannot be shown");
     SDL_UpdateTexture(kept.pixels.get(), nullptr,
                       cairo_image_surface_get_data(raster.pixels.get()) + ink.y * stride + ink.x * std::ptrdiff_t{4},
                       static_cast<int>(stride));
