@@ -33,7 +33,7 @@ const std::map<std::string, Brush> brushes{
     {"logs", paintLogs},
     {"tree-line", paintTreeLine},
     {"courtyards", paintCourtyards},
-    {"deck", paintDeck},
+
 };
 
 } // namespace

@@ -10,7 +10,7 @@ namespace orvane::painter {
 
 namespace {
 
-constexpr double streetWidth = 4.6;
+constexpr double streetWidth = 5;
 constexpr double houseDepth = 6;
 constexpr std::array roofs{0xb9714fU, 0xc4835cU, 0xa9634aU, 0xcfa17aU, 0xd8c8acU, 0xb57c60U, 0xa39488U};
 
@@ -18,7 +18,7 @@ Outline chamfered(Station centre, double side) {
     Outline block = rectangle(centre, side, side);
     for (const Point corner : rectangle(centre, side, side).points) {
         const Point inward = (centre.at - corner).unit();
-        block = block.cut(corner + inward * (side * 0.12), inward);
+        block = block.cut(corner + inward * (side * 0.09), inward);
     }
     return block;
 }

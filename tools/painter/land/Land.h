@@ -21,7 +21,6 @@ void paintParking(Canvas& canvas, const Element& element);
 void paintFarmland(Canvas& canvas, const Element& element);
 void paintTerracing(Canvas& canvas, const Element& element);
 void paintCourtyards(Canvas& canvas, const Element& element);
-void paintDeck(Canvas& canvas, const Element& element);
 void paintWood(Canvas& canvas, const Element& element);
 void paintTreeLine(Canvas& canvas, const Element& element);
 void paintGolf(Canvas& canvas, const Element& element);

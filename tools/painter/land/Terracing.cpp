@@ -22,7 +22,8 @@ public:
         const Colour surface = cover(at, level).mixed(basalt(at, level), rockiness);
         const auto rugged = [&](Point p) { return std::abs(fractal(p, 17, 4, 65)) * (0.6 + 5.5 * rockiness); };
         const double slope = (height(at + shadowStep * 2) - height(at - shadowStep * 2)) / 4;
-        const double facing = std::tanh(slope * (1.3 + rockiness) + 1.6 * (rugged(at) - rugged(at + shadowStep * 0.7)));
+        const double facing =
+            0.8 * std::tanh(slope * 1.6) + 0.75 * std::tanh(1.8 * (rugged(at) - rugged(at + shadowStep * 0.7)));
         return facing > 0 ? surface.lit(1 + 0.34 * facing) : surface.mixed(rgb(0x1c2838), -0.46 * facing);
     }
 
@@ -43,7 +44,8 @@ private:
         const double across = level / step - row;
         const double plot = std::floor(2.6 * noise(at, 44, 70 + static_cast<unsigned>(std::abs(row))));
         Dice dice(std::llround(row * 977 + plot * 7919));
-        const Colour crop = dice.pick(crops).mixed(wild, 0.3).lit(1.08 + 0.08 * noise(at, 0.9) + 0.04 * std::sin(across * 25));
+        const Colour crop =
+            dice.pick(crops).mixed(wild, 0.3).lit(1.08 + 0.08 * noise(at, 0.9) + 0.04 * std::sin(across * 25));
         const Colour terrace =
             crop.mixed(rgb(0x3d382e), 0.6 * ramp(0.3, 0.16, across)).lit(1 + 0.14 * ramp(0.5, 0.32, across));
         return scrub.mixed(terrace,
