@@ -1,0 +1,9 @@
+#pragma once
+
+#include "paths/DepartureRoute.h"
+
+namespace orvane {
+
+extern const DepartureRoute LPMA_Departure_23;
+
+} // namespace orvane
