@@ -1,6 +1,7 @@
 #include "support/FlightRig.h"
 
 #include "paths/ArrivalPath.h"
+#include "paths/arrivals/LSZH.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,19 @@ TEST_P(Routes, AnArrivalGivenARunwayFromAnywhereLandsOnceAndParks) {
             EXPECT_EQ(std::ranges::count(rig.phases, FlightPhase::landing_roll), 1);
             EXPECT_EQ(rig.planesMoved, 1);
         }
+}
+
+TEST(ZurichRoutes, AnArrivalThatCrossesNothingIsNeverOfferedACrossing) {
+    FlightRig rig(LSZH);
+    const auto entry = std::ranges::find(LSZH.entries, &LSZH_Arrival_34n, &Entry::route);
+    Aircraft& aircraft = rig.arrive(*entry);
+    ASSERT_TRUE(rig.until([&] { return aircraft.flightPhase == FlightPhase::landing_roll; }));
+    ASSERT_TRUE(rig.until([&] { return aircraft.flightPhase != FlightPhase::landing_roll; }));
+    EXPECT_EQ(aircraft.flightPhase, FlightPhase::taxi_in);
+
+    ASSERT_TRUE(flyToGate(rig, aircraft));
+    EXPECT_EQ(std::ranges::count(rig.phases, FlightPhase::hold_short_of_next_runway), 0);
+    EXPECT_FALSE(aircraft.enterRunwayPermission);
 }
 
 INSTANTIATE_TEST_SUITE_P(Airports, Routes, testing::ValuesIn(allAirports().begin(), allAirports().end()),
