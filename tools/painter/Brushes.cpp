@@ -1,4 +1,5 @@
 #include "painter/Brushes.h"
+#include "painter/airfield/Airfield.h"
 #include "painter/land/Land.h"
 
 namespace orvane::painter {
@@ -34,20 +35,33 @@ const std::map<std::string, Brush> brushes{
     {"tree-line", paintTreeLine},
     {"courtyards", paintCourtyards},
 
+    {"terminal", paintTerminal},
+    {"tower", paintTower},
+    {"hangar", paintHangar},
+    {"tanks", paintTanks},
+    {"garage", paintGarage},
+    {"deck", paintDeck},
+    {"seawall", paintSeawall},
+    {"service-road", paintServiceRoad},
+    {"vehicles", paintVehicles},
+    {"floodlights", paintFloodlights},
 };
 
 } // namespace
 
-void paint(Canvas& canvas, const Element& element) {
+void paint(Canvas& canvas, const Element& element, const Traffic& traffic) {
     if (element.brush.empty()) {
         for (const Element& child : element.children)
-            paint(canvas, child);
+            paint(canvas, child, traffic);
         return;
     }
     try {
-        if (!brushes.contains(element.brush))
+        if (element.brush == "airfield")
+            paintAirfield(canvas, element, traffic);
+        else if (brushes.contains(element.brush))
+            brushes.at(element.brush)(canvas, element);
+        else
             throw std::runtime_error("no such brush");
-        brushes.at(element.brush)(canvas, element);
     } catch (const std::exception& fault) {
         throw std::runtime_error("line " + std::to_string(element.line) + ", " + element.brush + ": " + fault.what());
     }

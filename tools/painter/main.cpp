@@ -1,10 +1,10 @@
 #include "painter/Brushes.h"
 #include "painter/Output.h"
 #include "painter/RadarMap.h"
+#include "painter/airfield/Airfield.h"
 #include "painter/core/PathData.h"
 #include "painter/core/Plan.h"
 
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -18,10 +18,11 @@ struct Options {
     std::filesystem::path folder;
     double scale = 1;
     Box crop = playfield;
+    int guide = 0;
 };
 
 Options readOptions(const std::vector<std::string>& words) {
-    const char* const usage = "usage: orvane-paint PLAN OUTDIR [--scale 0.5] [--crop X,Y,WIDTH,HEIGHT]";
+    const char* const usage = "usage: orvane-paint PLAN OUTDIR [--scale 0.5] [--crop X,Y,WIDTH,HEIGHT] [--guide 50]";
     if (words.size() < 2 || words.size() % 2 != 0)
         throw std::runtime_error(usage);
     Options options{words[0], words[1]};
@@ -31,6 +32,8 @@ Options readOptions(const std::vector<std::string>& words) {
             options.scale = values[0];
         else if (words[i] == "--crop" && values.size() == 4)
             options.crop = {{values[0], values[1]}, {values[0] + values[2], values[1] + values[3]}};
+        else if (words[i] == "--guide" && values.size() == 1)
+            options.guide = static_cast<int>(values[0]);
         else
             throw std::runtime_error(usage);
     }
@@ -38,13 +41,13 @@ Options readOptions(const std::vector<std::string>& words) {
 }
 
 void bake(const Options& options) {
-    std::ifstream file(options.plan);
-    if (!file)
-        throw std::runtime_error("cannot read " + options.plan.string());
-    const Element plan = readPlan({std::istreambuf_iterator<char>(file), {}});
+    const Element plan = loadPlan(options.plan);
+    const Traffic traffic(loadPlan(ORVANE_TRACKS_DIR / options.plan.filename()));
     Canvas canvas(options.crop, fullDensity * options.scale);
-    paint(canvas, plan);
+    paint(canvas, plan, traffic);
     grade(canvas);
+    if (options.guide > 0)
+        paintGuide(canvas, traffic, options.guide);
 
     const std::string name = options.plan.stem();
     std::filesystem::create_directories(options.folder);

@@ -30,6 +30,24 @@ std::vector<Colour> Element::colours(const std::string& name, const std::vector<
     return found.empty() ? otherwise : found;
 }
 
+std::vector<const Element*> Element::all(const std::string& wanted) const {
+    std::vector<const Element*> found;
+    for (const Element& child : children) {
+        if (child.brush == wanted)
+            found.push_back(&child);
+        else
+            std::ranges::copy(child.all(wanted), std::back_inserter(found));
+    }
+    return found;
+}
+
+Shape Element::shapeOf(const std::string& wanted) const {
+    Shape outlines;
+    for (const Element* element : all(wanted))
+        outlines.insert(outlines.end(), element->shape.begin(), element->shape.end());
+    return outlines;
+}
+
 Shape Element::roughShape(double otherwise) const {
     Shape result;
     for (const Outline& outline : shape)

@@ -23,6 +23,9 @@ struct Element {
     double number(const std::string& name, double otherwise = 0) const;
     Colour colour(const std::string& name, Colour otherwise) const;
     std::vector<Colour> colours(const std::string& name, const std::vector<Colour>& otherwise) const;
+    /// Everything inside it that has this class, and the outlines of those.
+    std::vector<const Element*> all(const std::string& wanted) const;
+    Shape shapeOf(const std::string& wanted) const;
     /// The shape with its edges wandering by `data-rough`.
     Shape roughShape(double otherwise) const;
     /// Dice seeded by the shape's place and `data-seed`, so that editing one shape leaves the others as they were.

@@ -2,6 +2,7 @@
 #include "painter/core/PathData.h"
 
 #include <cairo.h>
+#include <fstream>
 #include <glib.h>
 #include <memory>
 #include <sstream>
@@ -98,6 +99,13 @@ Element readPlan(const std::string& svg) {
         throw std::runtime_error(message);
     }
     return stack.front().children.at(0);
+}
+
+Element loadPlan(const std::filesystem::path& file) {
+    std::ifstream text(file);
+    if (!text)
+        throw std::runtime_error("cannot read " + file.string());
+    return readPlan({std::istreambuf_iterator<char>(text), {}});
 }
 
 } // namespace orvane::painter

@@ -1,0 +1,116 @@
+#include "painter/airfield/Airfield.h"
+#include "painter/airfield/Curves.h"
+#include "painter/airfield/Paint.h"
+#include "painter/core/DistanceField.h"
+#include "painter/land/Land.h"
+#include "painter/land/Layout.h"
+
+#include <array>
+
+namespace orvane::painter {
+
+namespace {
+
+/// How a kind of ground is kept beside the pavement.
+struct InfieldKind {
+    const char* name;
+    const char* ground;
+    Colour strip; // the graded strip along the pavement
+    Colour wear;
+    Colour ditch;
+    double mowing;
+    std::array<Colour, 3> islands;
+};
+
+// clang-format off
+constexpr std::array<InfieldKind, 4> kinds{{
+    {"grass", "#668544 #8a9552", rgb(0x86a058), rgb(0xa89c68), rgb(0x44622f), 0.05, {rgb(0x5c8040), rgb(0x8c9a54), rgb(0x74904a)}},
+    {"desert", "#c0a680 #ad9470", rgb(0xd2bf9c), rgb(0x8e7c64), rgb(0x7c7450), 0.018, {rgb(0xa87458), rgb(0x9a8c7a), rgb(0xc4a070)}},
+    {"sand", "#d4bd94 #c6a97c", rgb(0xe0d0ac), rgb(0xa89474), rgb(0xb0946c), 0.016, {rgb(0xc8a470), rgb(0xb8ac94), rgb(0xdcc8a0)}},
+    {"snow", "#e2e8ef #ccd8e5", rgb(0xf4f6f8), rgb(0x9c9c94), rgb(0xa4b8d0), 0.012, {rgb(0xd0dcea), rgb(0xe8edf2), rgb(0xc4d0dc)}},
+}};
+// clang-format on
+
+/// Light and dark passes of a mower or a grader, from -1 to 1.
+double passes(Point at, Point along) {
+    return std::clamp(3 * std::sin(at.dot(along.right()) * pi / 3.6 + 0.5 * noise(at, 30, 41)), -1.0, 1.0);
+}
+
+/// Ground that pavement encloses is kept apart from the rest: it has its own tone, direction of mowing and drain.
+void paintIsland(Canvas& canvas, const Outline& island, const InfieldKind& kind, Dice& dice) {
+    const Point along = longestSide(island).along;
+    const Colour tone = dice.pick(kind.islands);
+    canvas.shade({island}, [&](Point at, Colour below) {
+        return below.mixed(tone, 0.5).lit(1 + kind.mowing * passes(at, along) + 0.035 * noise(at, 0.7, 42));
+    });
+    const Point drain = island.centre();
+    if (!island.contains(drain) || (nearestOn({island}, drain).at - drain).length() < 9)
+        return;
+    for (const double radius : {5.5, 4.0, 2.8})
+        canvas.fill({blob(drain, radius, dice)}, kind.ditch.faded(0.16));
+    canvas.fill({rectangle({drain, along}, 2.2, 2.2)}, rgb(0xbdb9ae));
+    canvas.fill({rectangle({drain, along}, 1.3, 1.3)}, rgb(0x3c3e40));
+}
+
+void paintUpkeep(Canvas& canvas, const Shape& field, const Pavement& pavement, const InfieldKind& kind) {
+    const DistanceField paved(pavement.surface, 60);
+    const Point along = pavement.runways.empty() ? Point{1, 0} : pavement.runways[0].ends[0].along;
+    Shape outer = pavement.surface;
+    std::erase_if(outer, [](const Outline& outline) { return outline.signedArea() < 0; });
+    const DistanceField enclosed(outer, 4);
+    canvas.shade(field, [&](Point at, Colour below) {
+        const double out = -paved.at(at);
+        const double open = ramp(10, 11, out) * ramp(0, -1, enclosed.at(at)) * ramp(-0.7, 0.1, noise(at, 90, 43));
+        const double ditch =
+            ramp(2, 0, std::abs(out - 23 + 2 * noise(at, 25, 44))) * ramp(-0.3, 0.4, noise(at, 70, 45));
+        const double wear = ramp(8, 2, out + 5 * fractal(at, 9, 3, 46)) * ramp(-0.4, 0.6, noise(at, 40, 47));
+        return below.mixed(kind.strip, 0.3 * ramp(11, 10, out))
+            .lit(1 + kind.mowing * open * passes(at, along))
+            .mixed(kind.ditch, 0.45 * ditch * (1 + 0.6 * noise(at, 1.5, 48)))
+            .mixed(kind.wear, 0.5 * wear);
+    });
+}
+
+/// Jet blast scours the ground behind each runway end.
+void paintScour(Canvas& canvas, const Runway::End& end, const InfieldKind& kind) {
+    for (int length = 20; length < 70; length += 7)
+        canvas.fill({rectangle(end.ahead(-length / 2.0), length, 38 - length * 0.3).roughened(2)},
+                    kind.wear.faded(0.06));
+}
+
+void paintPerimeter(Canvas& canvas, const Outline& fence, bool fenced) {
+    const Outline road = rounded(fence.inset(5), 9);
+    canvas.stroke({road}, 4.2, rgb(0xc4bca8).faded(0.45));
+    canvas.stroke({road}, 2.8, rgb(0x83817c));
+    if (!fenced)
+        return;
+    canvas.stroke({fence.moved(shadowStep * 0.7)}, 0.8, shadowColour.faded(0.6));
+    canvas.stroke({fence}, 0.3, rgb(0xdadcdc));
+    canvas.stroke({fence}, 0.65, rgb(0x55585c), {0.55, 3});
+}
+
+} // namespace
+
+void paintInfield(Canvas& canvas, const Element& element, const Pavement& pavement) {
+    const InfieldKind& kind = element.kind(kinds);
+    Element ground = element;
+    ground.attributes.try_emplace("fill", kind.ground);
+    paintGround(canvas, ground);
+    Dice dice = element.dice();
+    for (const Outline& outline : pavement.surface)
+        if (outline.signedArea() < 0 &&
+            std::ranges::all_of(outline.points, [&](Point at) { return contains(element.shape, at); }))
+            paintIsland(canvas, outline, kind, dice);
+    paintUpkeep(canvas, element.shape, pavement, kind);
+    canvas.clipped(element.shape, [&] {
+        for (const Runway& runway : pavement.runways)
+            for (const Runway::End& end : runway.ends)
+                paintScour(canvas, end, kind);
+    });
+    if (element.text("data-edge") != "none")
+        for (const Outline& fence : element.shape)
+            paintPerimeter(canvas, fence, element.text("data-edge") != "road");
+    canvas.take(element.shape);
+}
+
+} // namespace orvane::painter

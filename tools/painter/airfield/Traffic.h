@@ -1,0 +1,25 @@
+#pragma once
+
+#include "painter/core/Element.h"
+
+namespace orvane::painter {
+
+/// A place where aircraft stop, the way they face there, and its runway or gate.
+struct Spot : Station {
+    std::string name;
+};
+
+/// Where an airport's aircraft really go, as orvane-tracks found it.
+struct Traffic {
+    Traffic() = default;
+    explicit Traffic(const Element& survey);
+
+    Shape tracks; // the usual ways of taxiing
+    Shape strays; // pushbacks, runway swaps and other ways that need no line
+    Shape runs;   // landing and take-off rolls
+    std::vector<Spot> holds;
+    std::vector<Spot> stands;
+    std::vector<Spot> thresholds;
+};
+
+} // namespace orvane::painter
