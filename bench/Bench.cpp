@@ -3,10 +3,13 @@
 #include "Process.h"
 #include "driver/Session.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/Places.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include <numbers>
 
 namespace orvane {
 namespace {
@@ -27,8 +30,8 @@ void drawFrame(Session& session) {
     finish(window);
 }
 
-// Keeps the whole fleet in the air on its approaches, spread over the screen and ignoring each other.
-void fillTheSky(Session& session) {
+// Keeps the whole fleet in the air on its approaches, spread over the screen.
+void fillTheSky(Session& session, bool ignoringEachOther) {
     Game& game = session.game;
     for (Aircraft* aircraft : game.fleet.inPlay())
         if (aircraft->onGround())
@@ -38,31 +41,34 @@ void fillTheSky(Session& session) {
         Aircraft& aircraft =
             session.arrive(random.pick(game.airfield().entries).route->name, random.pick(aircraftTypes()).key);
         aircraft.pos = {random.unit() * 1080, random.unit() * 670};
-        aircraft.taxiAnyway = true;
+        aircraft.taxiAnyway = ignoringEachOther;
     }
 }
 
 void startBusyLevel(Session& session) {
     session.sandbox("KLAS");
     session.frames(900); // for the clouds to come in
-    fillTheSky(session);
+    fillTheSky(session, true);
     session.frames(24);
     session.select(0);
 }
 
-// Forty aircraft, each tested against all others. They are kept too high above each other to collide.
+// Forty arrivals on their approaches. Those that collide are replaced every second.
 void Logic(benchmark::State& state) {
     Session session;
     startBusyLevel(session);
+    session.game.shift.gameMode = GameMode::continuousPlay;
+    session.game.fleet.recycleAll();
     for ([[maybe_unused]] auto second : state) {
-        fillTheSky(session);
-        for (Aircraft& aircraft : session.game.fleet.planeArray) {
-            aircraft.taxiAnyway = false;
-            aircraft.flightPhase = FlightPhase::taxi_in;
-            aircraft.altitude = aircraft.flightNumber % 2 + 1000 + 50.0 * aircraft.arrayPos;
-        }
-        session.frames(Clock::framesPerSecond);
+        state.PauseTiming();
+        for (Aircraft* aircraft : session.game.fleet.inPlay())
+            if (aircraft->exploding)
+                aircraft->recycle();
+        fillTheSky(session, false);
+        session.frames(1);
         session.host.played.clear();
+        state.ResumeTiming();
+        session.frames(Clock::framesPerSecond);
     }
     state.counters["timesRealTime"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -76,15 +82,41 @@ void BusyFrame(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(session.host.stage.sprites(1).size());
 }
 
-// The same frame from a list that is made once, which leaves little but SDL's own work.
+// The same sprites, each a ready texture handed straight to SDL.
 void BareFrame(benchmark::State& state) {
     Session session;
     startBusyLevel(session);
-    drawFrame(session);
     SdlWindow& window = session.host.window(width, height);
-    const std::vector<Sprite> sprites = session.host.stage.sprites(0.5);
+    CairoEngraver engraver(shareDirectory() / "fonts");
+    struct Bare {
+        Owned<SDL_Texture, SDL_DestroyTexture> texture;
+        SDL_FRect place;
+        double angle;
+    };
+    std::vector<Bare> all;
+    for (const Sprite& sprite : session.host.stage.sprites(0.5)) {
+        const Affine map = Affine::placing({}, 0, width / 1080.0, height / 704.0) * sprite.placement;
+        const auto raster = engraver.rasterise(*sprite.picture, {distance({}, map.xAxis), distance({}, map.yAxis)});
+        cairo_surface_t* pixels = raster.pixels.get();
+        const int w = cairo_image_surface_get_width(pixels);
+        const int h = cairo_image_surface_get_height(pixels);
+        SDL_Texture* texture =
+            SDL_CreateTexture(window.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(pixels),
+                          cairo_image_surface_get_stride(pixels));
+        SDL_SetTextureBlendMode(texture, raster.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, raster.opaque ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        const Point corner = map.origin + raster.offset;
+        all.push_back(
+            {decltype(Bare::texture)(texture),
+             {static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(w), static_cast<float>(h)},
+             std::atan2(map.xAxis.y, map.xAxis.x) * 180 / std::numbers::pi});
+    }
     for ([[maybe_unused]] auto frame : state) {
-        window.draw(sprites, session.host.stage.size);
+        SDL_RenderClear(window.renderer());
+        for (const Bare& bare : all)
+            SDL_RenderCopyExF(window.renderer(), bare.texture.get(), nullptr, &bare.place, bare.angle, nullptr,
+                              SDL_FLIP_NONE);
         finish(window);
     }
 }

@@ -3,6 +3,7 @@
 namespace orvane {
 
 double millisecondsNow();
+double processorSeconds(int process);
 double residentMiB(int process);
 
 } // namespace orvane
