@@ -25,6 +25,7 @@ void finish(SdlWindow& window) {
 }
 
 void drawFrame(Session& session) {
+    session.host.stage.interpolates = true;
     SdlWindow& window = session.host.window(width, height);
     window.draw(session.host.stage.sprites(0.5), session.host.stage.size);
     finish(window);

@@ -9,7 +9,7 @@ Orvane::Orvane(Platform& platform) : game(add<Game>(platform)) {
     System& system = platform.system;
     system.keepAwake();
     system.onClose = [this] { game.levels.abandon(); };
-    platform.stage.onFrame = [this] { enterFrame(); };
+    platform.stage.onFrame([this] { enterFrame(); });
     platform.stage.onKey = [this, phone = system.isPhone()](int keyCode) {
         game.panels.keyDownHandler(keyCode);
         if (phone)

@@ -14,7 +14,7 @@ std::string twoDigits(int number) {
 CountdownTimer::CountdownTimer(Game& game) : Clip(game.platform.art, "CountdownTimer"), game(game) {
     position = {970, 20};
     takesPointer = false;
-    onFrame = [this] { tick(); };
+    onFrame([this] { tick(); });
     showTime();
 }
 

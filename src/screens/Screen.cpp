@@ -8,7 +8,7 @@ namespace orvane {
 Screen::Screen(Game& game, std::string_view drawing) : Clip(game.platform.art, drawing), game(game) {
     opaque = true;
     // The window can also be changed from outside the game.
-    onFrame = [this] { refreshMirrors(); };
+    onFrame([this] { refreshMirrors(); });
 }
 
 void Screen::on(std::string_view control, std::function<void()> action) {

@@ -12,7 +12,7 @@ using Display = StageRig;
 TEST_F(Display, ShortMovesGlideAndJumpsDoNot) {
     Node& node = square(stage, {100, 100});
     const auto halfwayAfter = [&](const std::function<void()>& change) {
-        node.onFrame = change;
+        node.onFrame(change);
         stage.runFrame();
         return stage.sprites(0.5).at(0).placement;
     };
@@ -31,12 +31,12 @@ TEST_F(Display, ShortMovesGlideAndJumpsDoNot) {
 TEST_F(Display, ANodeRemovedDuringAFrameMissesItsTurn) {
     Node& first = stage.add();
     Node& second = stage.add();
-    second.add().onFrame = note("child of second");
-    stage.add().onFrame = note("third");
-    first.onFrame = [&] {
+    second.add().onFrame(note("child of second"));
+    stage.add().onFrame(note("third"));
+    first.onFrame([&] {
         first.remove();
         second.remove();
-    };
+    });
     stage.runFrame();
     stage.runFrame();
     EXPECT_THAT(heard, ElementsAre("third", "third"));

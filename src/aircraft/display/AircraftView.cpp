@@ -69,15 +69,15 @@ void AircraftView::showBody() {
 void AircraftView::showDatatag(bool datatagVisible) {
     const bool approaching =
         aircraft.flightPhase == FlightPhase::inbound || aircraft.flightPhase == FlightPhase::final_approach;
-    keep(datatag, approaching && datatagVisible && !aircraft.exploding, "Datatag");
+    if (keep(datatag, approaching && datatagVisible && !aircraft.exploding, "Datatag"))
+        runway = &datatag->text("text");
     if (!datatag)
         return;
     datatag->visible = aircraft.datatag.lit();
     datatag->position = aircraft.datatag.position;
     datatag->scaleX = datatag->scaleY = aircraft.datatag.enlarged ? 2 : 1;
-    TextField& runway = datatag->text("text");
-    if (runway.get() != designator(aircraft.activeRunway))
-        runway.set(std::string(designator(aircraft.activeRunway)));
+    if (runway->get() != designator(aircraft.activeRunway))
+        runway->set(std::string(designator(aircraft.activeRunway)));
 }
 
 void AircraftView::showLoadingBar() {

@@ -27,6 +27,7 @@ private:
     Clip* shadow = nullptr;
     Clip* body = nullptr;
     Clip* datatag = nullptr;
+    TextField* runway = nullptr; // of the tag
     Clip* vectorNeedle = nullptr;
     Clip* loadingBar = nullptr;
     Clip* explosion = nullptr;

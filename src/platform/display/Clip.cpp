@@ -21,14 +21,14 @@ void place(Node& node, const Drawing& drawing) {
 
 void animate(Node& node, const Animation& animation, int frame) {
     node.visible = frame >= animation.firstFrame && frame <= animation.lastFrame;
-    if (!node.visible || animation.keys.empty())
+    if (!node.visible)
         return;
-    const double scale = animation.valueAt("scale", frame, 1);
-    node.position = {animation.valueAt("x", frame, 0), animation.valueAt("y", frame, 0)};
-    node.rotation = animation.valueAt("rotation", frame, 0);
-    node.scaleX = scale * animation.valueAt("scaleX", frame, 1);
-    node.scaleY = scale * animation.valueAt("scaleY", frame, 1);
-    node.opacity = animation.valueAt("opacity", frame, 1);
+    const double scale = animation.valueAt(Animation::scale, frame, 1);
+    node.position = {animation.valueAt(Animation::x, frame, 0), animation.valueAt(Animation::y, frame, 0)};
+    node.rotation = animation.valueAt(Animation::rotation, frame, 0);
+    node.scaleX = scale * animation.valueAt(Animation::scaleX, frame, 1);
+    node.scaleY = scale * animation.valueAt(Animation::scaleY, frame, 1);
+    node.opacity = animation.valueAt(Animation::opacity, frame, 1);
 }
 
 } // namespace
@@ -47,7 +47,8 @@ void Clip::build(Art& art, const Drawing& drawing, Clip* timeline) {
     if (drawing.animation && timeline) {
         // The frames move a node of their own, so the code is still free to move the part.
         Clip& inner = add<Clip>(art, Drawing{}, timeline);
-        inner.animated = drawing.animation->keys.contains("scale") || drawing.animation->keys.contains("scaleX");
+        inner.animated =
+            !drawing.animation->keys[Animation::scale].empty() || !drawing.animation->keys[Animation::scaleX].empty();
         timeline->followers.emplace_back(&inner, &*drawing.animation);
         animate(inner, *drawing.animation, 1);
         inner.fill(art, drawing, timeline);
@@ -115,6 +116,11 @@ TextField& Clip::text(std::string_view id) {
 
 bool Clip::has(std::string_view id) const {
     return find(id) != nullptr;
+}
+
+void Clip::play() {
+    playing = true;
+    wake();
 }
 
 void Clip::gotoAndPlay(int frame) {

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] int frame() const { return current; }
     [[nodiscard]] int frameCount() const { return frames; }
     // A playing clip steps once per game frame, and starts over after its last.
-    void play() { playing = true; }
+    void play();
     void stop() { playing = false; }
     void gotoAndPlay(int frame);
     void gotoAndStop(int frame);

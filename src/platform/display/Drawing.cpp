@@ -4,11 +4,10 @@
 
 namespace orvane {
 
-double Animation::valueAt(std::string_view property, int frame, double otherwise) const {
-    const auto found = keys.find(property);
-    if (found == keys.end())
+double Animation::valueAt(Property property, int frame, double otherwise) const {
+    const std::vector<Key>& track = keys.at(property);
+    if (track.empty())
         return otherwise;
-    const std::vector<Key>& track = found->second;
     const auto next = std::ranges::upper_bound(track, frame, {}, &Key::frame);
     if (next == track.begin() || next == track.end())
         return next == track.begin() ? track.front().value : track.back().value;

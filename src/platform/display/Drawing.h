@@ -3,6 +3,7 @@
 #include "platform/base/Affine.h"
 #include "platform/display/Picture.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,11 +20,13 @@ struct Animation {
         double value;
     };
 
+    enum Property { x, y, rotation, scale, scaleX, scaleY, opacity, properties };
+
     int firstFrame = 1;
     int lastFrame = 1'000'000;
-    std::map<std::string, std::vector<Key>, std::less<>> keys; // by property, in the order of their frames
+    std::array<std::vector<Key>, properties> keys; // by property, in the order of their frames
 
-    [[nodiscard]] double valueAt(std::string_view property, int frame, double otherwise) const;
+    [[nodiscard]] double valueAt(Property property, int frame, double otherwise) const;
 };
 
 // A drawing, or a part of one, as read from its SVG: the plan from which clips are made.

@@ -8,6 +8,8 @@ namespace orvane {
 
 void Node::attach(std::unique_ptr<Node> child) {
     child->parent = this;
+    if (child->awake)
+        wake();
     children.push_back(std::move(child));
 }
 
@@ -59,15 +61,30 @@ void Node::makeDraggable(std::optional<Box> limits) {
     dragLimits = limits;
 }
 
+void Node::onFrame(std::function<void()> handler) {
+    frameHandler = std::move(handler);
+    wake();
+}
+
+void Node::wake() {
+    for (Node* node = this; node && !node->awake; node = node->parent)
+        node->awake = true;
+}
+
 void Node::beginFrame(Actions& due) {
+    if (frameHandler)
+        due.emplace_back(this, frameHandler);
+    advance(due);
+    for (const auto& child : children)
+        if (child->awake)
+            child->beginFrame(due);
+}
+
+void Node::rememberPose() {
     before = pose();
     glides = visible;
-    if (onFrame)
-        due.emplace_back(this, onFrame);
-    // The children note where they are before this node's next frame moves them.
     for (const auto& child : children)
-        child->beginFrame(due);
-    advance(due);
+        child->rememberPose();
 }
 
 Node::Pose Node::poseBetween(double share) const {

@@ -67,7 +67,7 @@ public:
     // release on the same control, and goes to the innermost one alone.
     std::function<void()> onClick;
     // Every game frame while the node is in the tree, shown or not, after the clips have stepped.
-    std::function<void()> onFrame;
+    void onFrame(std::function<void()> handler);
 
 protected:
     using Actions = std::vector<std::pair<Node*, std::function<void()>>>;
@@ -76,6 +76,8 @@ protected:
     [[nodiscard]] virtual std::shared_ptr<const Picture> picture() const { return nullptr; }
     // A game frame begins. Whatever is to run because of it goes into `due`.
     virtual void advance(Actions& /*due*/) {}
+    // Frames reach only the branches of the tree that have asked for them.
+    void wake();
 
 private:
     friend class Clip;
@@ -94,6 +96,7 @@ private:
     void attach(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     void beginFrame(Actions& due);
+    void rememberPose();
     [[nodiscard]] Pose pose() const { return {position, scaleX, scaleY, rotation, opacity}; }
     // That share of the way from where the frame found the node to where it is.
     [[nodiscard]] Pose poseBetween(double share) const;
@@ -103,6 +106,8 @@ private:
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Node>> removedOffStage;
+    std::function<void()> frameHandler;
+    bool awake = false;
     Pose before{};
     bool glides = false;
     bool animated = false; // its scale changes from frame to frame

@@ -5,6 +5,8 @@
 namespace orvane {
 
 void Stage::runFrame() {
+    if (interpolates)
+        rememberPose();
     Actions due;
     beginFrame(due);
     for (const auto& [node, action] : due)

@@ -58,6 +58,8 @@ public:
     std::vector<Control> controls();
 
     const Point size;
+    // A back end that never draws between two frames can save the work.
+    bool interpolates = true;
 
 private:
     friend class Node;

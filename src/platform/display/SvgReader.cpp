@@ -32,6 +32,14 @@ Box boxOf(std::vector<double> cornerAndSize) {
     return {v[0], v[1], v[0] + v[2], v[1] + v[3]};
 }
 
+Animation::Property propertyNamed(const std::string& name) {
+    constexpr std::array names{"x", "y", "rotation", "scale", "scaleX", "scaleY", "opacity"};
+    const auto* found = std::ranges::find(names, name);
+    if (found == names.end())
+        throw std::runtime_error("frames cannot change " + name);
+    return static_cast<Animation::Property>(found - names.begin());
+}
+
 std::optional<Animation> readAnimation(const XmlElement& element) {
     if (!element.has("data-frames") && !element.has("data-keys"))
         return {};
@@ -46,7 +54,7 @@ std::optional<Animation> readAnimation(const XmlElement& element) {
         if (word.ends_with(':'))
             frame = std::stoi(word);
         else if (keys >> value)
-            animation.keys[word].push_back({frame, numbersIn(value).at(0)});
+            animation.keys.at(propertyNamed(word)).push_back({frame, numbersIn(value).at(0)});
     }
     return animation;
 }

@@ -7,7 +7,9 @@ namespace orvane {
 
 Headless::Headless(Point stageSize, std::uint64_t seed, std::filesystem::path data)
     : data(std::move(data)), engraver(std::make_unique<CairoEngraver>(shareDirectory() / "fonts")),
-      art(shareDirectory(), *engraver), random(seed), stage(stageSize, graveyard) {}
+      art(shareDirectory(), *engraver), random(seed), stage(stageSize, graveyard) {
+    stage.interpolates = false;
+}
 
 Headless::~Headless() {
     stage.removeChildren();

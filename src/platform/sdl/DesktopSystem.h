@@ -17,8 +17,10 @@ public:
 
     void setFullScreen(bool on) override {
         SDL_SetWindowFullscreen(window.handle(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (!on)
+        if (!on) {
             SDL_SetWindowSize(window.handle(), nearest(windowedSize.x), nearest(windowedSize.y));
+            SDL_SetWindowPosition(window.handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
         fullScreen = on;
     }
     [[nodiscard]] bool isFullScreen() const override { return fullScreen; }

@@ -60,6 +60,9 @@ SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngra
     : video(mode == Mode::offscreen), engraver(engraver) {
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (mode == Mode::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Opened at any other size, a full-screen window has to wait for the window manager to resize it.
+    if (SDL_Rect screen{}; mode == Mode::fullScreen && SDL_GetDisplayBounds(0, &screen) == 0)
+        size = {static_cast<double>(screen.w), static_cast<double>(screen.h)};
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, nearest(size.x),
                                   nearest(size.y), flags));
     if (window)
