@@ -1,6 +1,6 @@
 #include "driver/Session.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <unistd.h>
 
@@ -25,8 +25,9 @@ TEST_F(WholeCareer, FromTheFirstStartThroughAShiftToARestart) {
     Session first(1, data);
     for (const char* control : {"HOW TO PLAY", "NEXT", "NEXT", "NEXT", "PLAY", "SETTINGS", "CLOUDS", "RETURN"})
         first.click(control);
-    const auto emptyCase = lookAt(first, "TROPHY CASE");
 
+    constexpr int onTheBrinkOfTrainee = 50;
+    first.game.sharedObject.setNumber("totalMovements", onTheBrinkOfTrainee);
     first.click("LAS VEGAS");
     first.click("TIME TRIAL");
     first.autopilot = true;
@@ -38,14 +39,14 @@ TEST_F(WholeCareer, FromTheFirstStartThroughAShiftToARestart) {
 
     const auto trophies = lookAt(first, "TROPHY CASE");
     const auto achievements = lookAt(first, "ACHIEVEMENTS");
-    EXPECT_NE(trophies, emptyCase);
+    EXPECT_THAT(trophies, testing::Contains("YOUR CURRENT RANK:   TRAINEE"));
 
     // The first run is still open, so this one sees only what was flushed in good time.
     Session second(2, data);
     second.click("PLAY");
     EXPECT_EQ(lookAt(second, "TROPHY CASE"), trophies);
     EXPECT_EQ(lookAt(second, "ACHIEVEMENTS"), achievements);
-    EXPECT_EQ(second.game.career.totalMovements(), moved);
+    EXPECT_EQ(second.game.career.totalMovements(), onTheBrinkOfTrainee + moved);
     EXPECT_EQ(second.game.sharedObject.number("KLAS_tt_score"), moved);
     EXPECT_FALSE(second.game.switches.isOn(Switch::clouds));
 }
