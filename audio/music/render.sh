@@ -22,6 +22,6 @@ sox "$work/played.wav" "$work/shaped.wav" highpass 38 equalizer 2400 0.7q -3 nor
 level "$work/shaped.wav" "$work/even.wav" -23
 
 # Rounds off the few sharpest attacks, so that speech and engines keep their headroom.
-sox "$work/even.wav" "$work/tamed.wav" compand 0.0003,0.08 3:-90,-90,-12,-12,0,-10 0 -90 0.002
+sox "$work/even.wav" "$work/tamed.wav" compand 0.0001,0.08 3:-90,-90,-11,-11,0,-10 0 -90 0.001
 level "$work/tamed.wav" "$work/song.wav" -23
 encode "$work/song.wav" "$out"
