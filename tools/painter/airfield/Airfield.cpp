@@ -15,7 +15,7 @@ void paintPavement(Canvas& canvas, const Element& airfield, const Pavement& pave
     paintTaxiways(canvas, airfield, pavement);
     for (const Element* apron : airfield.all("apron"))
         paintApron(canvas, *apron);
-    paintTyreMarks(canvas, traffic.tracks);
+    canvas.clipped(pavement.aprons, [&] { paintTyreMarks(canvas, traffic.tracks); });
     for (const Runway& runway : pavement.runways)
         paintRunway(canvas, runway);
     paintCentreLines(canvas, airfield, pavement);

@@ -24,8 +24,6 @@ struct Runway {
     Outline outline(double margin = 0) const {
         return rectangle(ends[0].ahead(length / 2), length + 2 * margin, width + 2 * margin);
     }
-    /// The stretch at an end that holds the threshold bars and the designator.
-    Outline heading(const End& end) const { return rectangle(end.ahead(end.displaced + 27), 54, width); }
 
     std::vector<End> ends;
     double length;
@@ -34,7 +32,7 @@ struct Runway {
     bool concrete;
 };
 
-/// Shoulders, blast pads and approach lights, which all other pavement covers.
+/// Blast pads and approach lights, which all other pavement covers.
 void paintRunwayBed(Canvas& canvas, const Runway& runway);
 void paintRunway(Canvas& canvas, const Runway& runway);
 void paintRunwayMarkings(Canvas& canvas, const Runway& runway);

@@ -76,7 +76,7 @@ void paintRunwayMarkings(Canvas& canvas, const Runway& runway) {
 
 // Players choose runways by name, so the names stand upright on the screen and not for the pilot.
 void paintDesignators(Canvas& canvas, const Runway& runway) {
-    const double size = std::min(17.0, runway.width * 0.68);
+    const double size = std::min(17.0, runway.width * 0.65);
     for (const Runway::End& end : runway.ends) {
         const Point middle = end.ahead(end.displaced + 35).at;
         const auto write = [&](const std::string& text, Station place) {

@@ -29,7 +29,13 @@ void paintTower(Canvas& canvas, const Element& element) {
     const Outline shaft = circle(foot, radius * 0.5);
     canvas.castShadow(shaft, height - radius);
     canvas.shadow({circle(foot + shadowStep * height, radius)}, 1);
-    const Outline neck = paintWalls(canvas, shaft, height, element.colour("data-walls", rgb(0xe0dacc)));
+    const Outline neck = shaft.moved(lean * height);
+    const Colour walls = element.colour("data-walls", rgb(0xe0dacc));
+    for (const double share : {1.0, 0.75, 0.4}) {
+        const Point sunward{(share - 1) * radius * 0.4, 0};
+        canvas.disc(foot + sunward, radius * share / 2, walls.lit(1.3 - 0.65 * share));
+        canvas.line(foot + sunward, neck.centre() + sunward, radius * share, walls.lit(1.3 - 0.65 * share));
+    }
     paintCone(canvas, neck.centre(), radius * 1.05, rgb(0xb4b2aa));
     const Outline roof = paintWalls(canvas, circle(neck.centre(), radius * 0.9), 8, rgb(0x3c88ac));
     paintCone(canvas, roof.centre(), radius * 0.92, element.colour("fill", rgb(0xeeece4)));

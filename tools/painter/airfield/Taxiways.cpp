@@ -25,12 +25,10 @@ void paintResurfacing(Canvas& canvas, const Pavement& pavement, Dice& dice) {
         }
 }
 
-void paintWheelMarks(Canvas& canvas, const Shape& lines) {
+/// Yellow lines in the dark band that wheels leave.
+void paintLines(Canvas& canvas, const Shape& lines) {
     canvas.stroke(lines, 8, tar.faded(0.04));
     canvas.stroke(lines, 5.5, tar.faded(0.06));
-}
-
-void paintYellow(Canvas& canvas, const Shape& lines) {
     canvas.stroke(lines, 1.2, tar.faded(0.25));
     canvas.stroke(lines, 0.6, yellowPaint);
 }
@@ -38,15 +36,17 @@ void paintYellow(Canvas& canvas, const Shape& lines) {
 /// The farthest place up to a nose's length ahead of a holding aircraft that is still clear of the runways.
 Station holdBar(const Spot& hold, const Pavement& pavement) {
     const Shape runways = pavement.runwayOutlines(2.5);
+    const Shape lines = pavement.allLines();
     Station bar = hold;
-    for (int ahead = 20; ahead > 0; --ahead) {
-        bar = {hold.at + hold.along * ahead, hold.along};
-        const Station onLine = nearestOn(pavement.allLines(), bar.at);
-        const double agreement = onLine.along.dot(hold.along);
-        if ((onLine.at - bar.at).length() < 7 && std::abs(agreement) > 0.6)
-            bar = {onLine.at, onLine.along * (agreement > 0 ? 1 : -1)};
-        if (!inAny(runways, bar.at))
+    for (int ahead = 0; ahead < 20; ++ahead) {
+        Station next{bar.at + bar.along, bar.along};
+        const Station onLine = nearestOn(lines, next.at);
+        const double agreement = onLine.along.dot(bar.along);
+        if ((onLine.at - next.at).length() < 7 && std::abs(agreement) > 0.75)
+            next = {onLine.at, onLine.along * (agreement > 0 ? 1 : -1)};
+        if (inAny(runways, next.at) || !contains(pavement.surface, next.at + next.along * 2))
             break;
+        bar = next;
     }
     // Close to a runway a bar lies along its edge, however the taxiway meets it.
     const Station edge = nearestOn(runways, bar.at);
@@ -94,23 +94,13 @@ void paintTyreMarks(Canvas& canvas, const Shape& tracks) {
 }
 
 void paintCentreLines(Canvas& canvas, const Element& airfield, const Pavement& pavement) {
-    Shape designators;
-    for (const Runway& runway : pavement.runways) {
-        designators.push_back(rectangle(runway.ends[0].ahead(runway.length / 2), runway.length, 2.4));
-        for (const Runway::End& end : runway.ends)
-            designators.push_back(runway.heading(end));
-    }
     Shape unmarked = airfield.shapeOf("junction");
     for (const Element* apron : airfield.all("apron"))
         if (!apron->has("data-lines"))
             unmarked.insert(unmarked.end(), apron->shape.begin(), apron->shape.end());
     excluding(canvas, pavement.runwayOutlines(0), [&] {
-        paintWheelMarks(canvas, pavement.drawnLines);
-        excluding(canvas, unmarked, [&] { paintWheelMarks(canvas, pavement.derivedLines); });
-    });
-    excluding(canvas, designators, [&] {
-        excluding(canvas, unmarked, [&] { paintYellow(canvas, pavement.derivedLines); });
-        paintYellow(canvas, pavement.drawnLines);
+        excluding(canvas, unmarked, [&] { paintLines(canvas, pavement.derivedLines); });
+        paintLines(canvas, pavement.drawnLines);
     });
 }
 

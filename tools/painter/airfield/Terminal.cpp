@@ -90,11 +90,8 @@ void paintMainRoof(Canvas& canvas, const Outline& roof, const Element& element, 
     Station axis = longestSide(roof);
     axis.along = axis.along * (axis.along.dot(shadowStep) > 0 ? 1 : -1);
     const Point across = axis.along.right() * (axis.along.right().dot(shadowStep) > 0 ? 1 : -1);
-    double crown = rim + 1;
-    for (const Outline& row : hatching(shape, axis.along.angle(), 1))
-        for (const Station& place : row.stations(3))
-            if (roof.contains(place.at))
-                crown = std::max(crown, depthIn(roof, place.at));
+    // About half the width of a wing, whatever the plan of the building.
+    const double crown = std::max(rim + 1, 1.12 * std::abs(roof.signedArea()) / roof.length());
     canvas.shade(shape, [&](Point at, Colour below) {
         const Station eave = nearestOn(shape, at);
         const double in = (eave.at - at).length() - rim;
@@ -102,7 +99,7 @@ void paintMainRoof(Canvas& canvas, const Outline& roof, const Element& element, 
         const double shadow = roof.contains(caster) ? ramp(-0.3, 0.3, depthIn(roof, caster) - rim) : 0;
         const RoofPoint point{at,
                               in,
-                              in / (crown - rim),
+                              std::min(1.0, in / (crown - rim)),
                               at.dot(eave.along),
                               (at - eave.at).unit().dot(shadowStep.unit()),
                               {(at - roof.centre()).dot(axis.along), (at - roof.centre()).dot(across)}};

@@ -5,10 +5,10 @@ namespace orvane::painter {
 
 void paintDeck(Canvas& canvas, const Element& element) {
     const double height = element.number("data-height", 14);
-    const Point drop = Point{-0.1, 0.5} * height;
+    const Point drop = Point{-0.15, 0.8} * height;
     for (const Outline& deck : element.shape) {
-        canvas.shadow({deck.moved(drop + shadowStep * (height * 0.5))}, 2, 1.2);
-        for (const Station& column : deck.inset(1.5).stations(9)) {
+        canvas.castShadow(deck.moved(drop * 0.5), height);
+        for (const Station& column : deck.inset(1.5).stations(13)) {
             canvas.disc(column.at + drop, 2.3, whitePaint.faded(0.3));
             canvas.line(column.at, column.at + drop, 2.2, rgb(0x8c8a86));
             canvas.line(column.at - Point{0.5, 0}, column.at + drop - Point{0.5, 0}, 1.1, rgb(0xd4d0c4));

@@ -8,9 +8,6 @@ namespace orvane::painter {
 
 namespace {
 
-/// Where the top of something one unit high appears.
-constexpr Point lean{0.13, -0.3};
-
 Point outward(const Outline& footprint, std::size_t side) {
     return (footprint.corner(side + 1) - footprint.corner(side)).unit().right() * (footprint.signedArea() > 0 ? -1 : 1);
 }

@@ -4,6 +4,9 @@
 
 namespace orvane::painter {
 
+/// Where the top of something one unit high appears.
+constexpr Point lean{0.13, -0.3};
+
 /// A hipped roof over a four-cornered footprint.
 void paintPitchedRoof(Canvas& canvas, const Outline& footprint, Colour colour);
 /// A flat roof with a parapet and plant on it.
