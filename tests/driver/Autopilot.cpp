@@ -1,5 +1,6 @@
 #include "driver/Autopilot.h"
 
+#include "aircraft/Tools.h"
 #include "driver/Session.h"
 
 #include <algorithm>
@@ -11,9 +12,16 @@ namespace {
 bool apronIsClear(Game& game, const Aircraft& parked) {
     return std::ranges::none_of(game.fleet.inPlay(), [&](const Aircraft* other) {
         const FlightPhase phase = other->flightPhase;
-        const bool onItsWay = phase == FlightPhase::taxi_out || phase == FlightPhase::hold_short_of_next_runway ||
-                              (phase == FlightPhase::taxi_in && !other->givingWay());
-        return other->gate > 0 && onItsWay && distance(other->pos, parked.pos) < 110;
+        const bool taxis = phase == FlightPhase::taxi_out || phase == FlightPhase::hold_short_of_next_runway || phase == FlightPhase::taxi_in;
+        return other->gate > 0 && taxis && !other->givingWay() && distance(other->pos, parked.pos) < 110;
+    });
+}
+
+// Somebody is about to land on the runway ahead, or is running along it.
+bool runwayIsBusy(Game& game, const Aircraft& holding) {
+    return std::ranges::any_of(game.fleet.inPlay(), [&](const Aircraft* other) {
+        const bool uses = game.airfield().singleRunway || designator(other->activeRunway) == designator(holding.nextRunway);
+        return uses && other->speed > conflictSpeed && other->altitude < 400 && other->flightPhase != FlightPhase::climbout;
     });
 }
 
@@ -26,9 +34,9 @@ int buttonWanted(Game& game, const Aircraft& aircraft) {
             return 0;
         return game.platform.random.pick(game.airfield().departureButtons.offeredTo(aircraft)).number;
     case FlightPhase::hold_short_of_next_runway:
-        return held ? 1 : 0;
+        return held && !runwayIsBusy(game, aircraft) ? 1 : 0;
     case FlightPhase::taxi_out:
-        return held && !game.takeoffsDisabled() ? 2 : 0;
+        return held && !game.takeoffsDisabled() && !runwayIsBusy(game, aircraft) ? 2 : 0;
     case FlightPhase::past_hold_line:
         return held ? 2 : 0;
     case FlightPhase::go_around:
