@@ -12,7 +12,8 @@ namespace {
 bool apronIsClear(Game& game, const Aircraft& parked) {
     return std::ranges::none_of(game.fleet.inPlay(), [&](const Aircraft* other) {
         const FlightPhase phase = other->flightPhase;
-        const bool taxis = phase == FlightPhase::taxi_out || phase == FlightPhase::hold_short_of_next_runway || phase == FlightPhase::taxi_in;
+        const bool taxis = phase == FlightPhase::taxi_out || phase == FlightPhase::hold_short_of_next_runway ||
+                           phase == FlightPhase::taxi_in;
         return other->gate > 0 && taxis && !other->givingWay() && distance(other->pos, parked.pos) < 110;
     });
 }
@@ -20,8 +21,10 @@ bool apronIsClear(Game& game, const Aircraft& parked) {
 // Somebody is about to land on the runway ahead, or is running along it.
 bool runwayIsBusy(Game& game, const Aircraft& holding) {
     return std::ranges::any_of(game.fleet.inPlay(), [&](const Aircraft* other) {
-        const bool uses = game.airfield().singleRunway || designator(other->activeRunway) == designator(holding.nextRunway);
-        return uses && other->speed > conflictSpeed && other->altitude < 400 && other->flightPhase != FlightPhase::climbout;
+        const bool uses =
+            game.airfield().singleRunway || designator(other->activeRunway) == designator(holding.nextRunway);
+        return uses && other->speed > conflictSpeed && other->altitude < 400 &&
+               other->flightPhase != FlightPhase::climbout;
     });
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace orvane {
 namespace {
@@ -108,6 +109,19 @@ TEST(ZurichRoutes, AnArrivalThatCrossesNothingIsNeverOfferedACrossing) {
     ASSERT_TRUE(flyToGate(rig, aircraft));
     EXPECT_EQ(std::ranges::count(rig.phases, FlightPhase::hold_short_of_next_runway), 0);
     EXPECT_FALSE(aircraft.enterRunwayPermission);
+}
+
+TEST(Charts, EveryRouteIsListedOnceUnderItsOwnName) {
+    std::set<std::string_view> arrivals;
+    std::set<std::string_view> departures;
+    for (const Airport* airport : allAirports()) {
+        for (const ArrivalRoute* route : airport->arrivals)
+            arrivals.insert(route->name);
+        for (const DepartureRoute* route : airport->departures)
+            departures.insert(route->name);
+    }
+    EXPECT_EQ(arrivals.size(), 51U);
+    EXPECT_EQ(departures.size(), 57U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Airports, Routes, testing::ValuesIn(allAirports().begin(), allAirports().end()),

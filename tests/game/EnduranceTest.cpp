@@ -49,11 +49,11 @@ private:
         // The newest controls are the likeliest, and the level is seldom left or paused for long.
         const auto& control =
             controls[static_cast<std::size_t>(std::sqrt(random.unit()) * static_cast<double>(controls.size()))];
+        const std::string& name = control.name;
         const bool interrupts =
-            control.name == "menuButton" || control.name == "settingsButton" || control.name == "pauseButton";
-        if (!interrupts || session.game.paused() == (control.name == "pauseButton") || random.unit() < 0.1)
-            if (control.label != "YES, I QUIT!" || random.unit() < 0.03)
-                session.clickAt(control.reachableAt.value_or(Point{}));
+            name == "menuButton" || name == "settingsButton" || (name == "pauseButton" && !session.game.paused());
+        if (!interrupts || random.unit() < 0.03)
+            session.clickAt(control.reachableAt.value_or(Point{}));
     }
 
     Point somewhere() {

@@ -7,14 +7,6 @@
 
 namespace orvane {
 
-ScratchFolder::ScratchFolder() : path(testing::TempDir() + "orvane-online-" + std::to_string(getpid())) {
-    std::filesystem::create_directories(path);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::filesystem::remove_all(path);
-}
-
 ServerProcess::ServerProcess(const std::filesystem::path& scoreFile)
     : output(popen(
           ("echo $$; exec '" ORVANE_SERVER_PROGRAM "' --listen 127.0.0.1:0 --db '" + scoreFile.string() + "'").c_str(),

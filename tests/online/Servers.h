@@ -1,21 +1,13 @@
 #pragma once
 
+#include "support/ScratchFolder.h"
+
 #include <httplib.h>
 
 #include <condition_variable>
 #include <filesystem>
 
 namespace orvane {
-
-// A folder that lasts as long as one test.
-struct ScratchFolder {
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::filesystem::path path;
-};
 
 // The real orvane-server in a process of its own, which is killed without warning at the end.
 class ServerProcess {
