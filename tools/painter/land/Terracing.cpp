@@ -24,7 +24,7 @@ public:
         const double slope = (height(at + shadowStep * 2) - height(at - shadowStep * 2)) / 4;
         const double facing =
             0.8 * std::tanh(slope * 1.6) + 0.75 * std::tanh(1.8 * (rugged(at) - rugged(at + shadowStep * 0.7)));
-        return facing > 0 ? surface.lit(1 + 0.34 * facing) : surface.mixed(rgb(0x1c2838), -0.46 * facing);
+        return facing > 0 ? surface.lit(1 + 0.24 * facing) : surface.mixed(rgb(0x1c2838), -0.46 * facing);
     }
 
     const Shape shape;
