@@ -118,7 +118,10 @@ void paintHold(Canvas& canvas, const Spot& hold, const Pavement& pavement) {
         canvas.stroke({across.beside(1.2), across.beside(0.4)}, 0.45, yellowPaint);
         canvas.stroke({across.beside(-0.4), across.beside(-1.2)}, 0.45, yellowPaint, {1.3, 0.9});
     });
-    paintSign(canvas, hold.name, {bar.at - bar.along * 4.8, bar.along.right()}, 4.4, redPaint, whitePaint);
+    // On another runway the sign would read as that runway's name.
+    if (const Point sign = bar.at - bar.along * 4.8;
+        std::ranges::none_of(pavement.runways, [&](const Runway& runway) { return runway.outline(0).contains(sign); }))
+        paintSign(canvas, hold.name, {sign, bar.along.right()}, 4.4, redPaint, whitePaint);
 }
 
 } // namespace orvane::painter

@@ -10,7 +10,8 @@ std::vector<Spot> spots(const Element& survey, const std::string& kind) {
     for (const Element* mark : survey.all(kind)) {
         const Spot spot{mark->shape.at(0).station(0), mark->text("data-name")};
         const auto group = std::ranges::find_if(groups, [&](const std::vector<Spot>& others) {
-            return (others[0].at - spot.at).length() < 17 && (kind == "stand" || others[0].along.dot(spot.along) > 0.3);
+            return (others[0].at - spot.at).length() < (others[0].name == spot.name ? 24 : 17) &&
+                   (kind == "stand" || others[0].along.dot(spot.along) > 0.3);
         });
         (group == groups.end() ? groups.emplace_back() : *group).push_back(spot);
     }
