@@ -1,6 +1,10 @@
 #include "painter/Output.h"
 
-#include <SDL_image.h>
+#include "platform/base/Owned.h"
+
+#include <turbojpeg.h>
+
+#include <fstream>
 #include <stdexcept>
 
 namespace orvane::painter {
@@ -27,11 +31,15 @@ Sheet reduced(const Sheet& picture, int width) {
 
 void writeJpeg(const Sheet& picture, const std::filesystem::path& file) {
     constexpr int quality = 84;
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels(), picture.width(), picture.height(), 32, picture.width() * 4,
-                                           SDL_PIXELFORMAT_RGB888),
-        SDL_FreeSurface);
-    if (!surface || IMG_SaveJPG(surface.get(), file.c_str(), quality) != 0)
+    const Owned<void, tjDestroy> encoder(tjInitCompress());
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    const int failed =
+        tjCompress2(encoder.get(), reinterpret_cast<const unsigned char*>(picture.pixels()), picture.width(), 0,
+                    picture.height(), TJPF_BGRX, &bytes, &size, TJSAMP_420, quality, 0);
+    const Owned<unsigned char, tjFree> owned(bytes);
+    std::ofstream out(file, std::ios::binary);
+    if (failed != 0 || !out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size)).flush())
         throw std::runtime_error("cannot write " + file.string());
 }
 
