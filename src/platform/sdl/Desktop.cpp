@@ -17,7 +17,11 @@ namespace {
 
 constexpr double longestCatchUp = 250;
 
-int keyCodeOf(SDL_Keycode symbol) {
+int keyCodeOf(const SDL_Keysym& pressed) {
+    // By their place, since on some keyboards the digits need the shift key.
+    if (pressed.scancode >= SDL_SCANCODE_1 && pressed.scancode <= SDL_SCANCODE_9)
+        return pressed.scancode - SDL_SCANCODE_1 + '1';
+    const SDL_Keycode symbol = pressed.sym;
     if (symbol >= SDLK_a && symbol <= SDLK_z)
         return symbol - SDLK_a + 'A';
     if (symbol >= SDLK_KP_1 && symbol <= SDLK_KP_0)
@@ -117,7 +121,7 @@ private:
         case SDL_MOUSEBUTTONUP:
             return handleButton(event.button);
         case SDL_KEYDOWN:
-            return stage.keyDown(keyCodeOf(event.key.keysym.sym));
+            return stage.keyDown(keyCodeOf(event.key.keysym));
         case SDL_TEXTINPUT:
             return stage.type(event.text.text);
         case SDL_APP_DIDENTERFOREGROUND:

@@ -21,9 +21,10 @@ public:
             SDL_SetWindowSize(window.handle(), nearest(windowedSize.x), nearest(windowedSize.y));
             SDL_SetWindowPosition(window.handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
-        fullScreen = on;
     }
-    [[nodiscard]] bool isFullScreen() const override { return fullScreen; }
+    [[nodiscard]] bool isFullScreen() const override {
+        return (SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
 
     // By the operating system: a desktop may well have a phone's processor.
     [[nodiscard]] bool isPhone() const override {
@@ -39,7 +40,6 @@ public:
 private:
     SdlWindow& window;
     Point windowedSize;
-    bool fullScreen = true;
 };
 
 } // namespace orvane
