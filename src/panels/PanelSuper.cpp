@@ -42,7 +42,7 @@ Clip& PanelSuper::offer(int number, std::string_view label, const Action& action
 
 Clip& PanelSuper::offer(int number, std::string_view label, void (Aircraft::*instruction)(), std::string_view key) {
     return offer(
-        number, label, [this, instruction] { (aircraft.*instruction)(); }, key);
+        number, label, [this, instruction] { std::invoke(instruction, aircraft); }, key);
 }
 
 void PanelSuper::fitGlass(Edge edge) {

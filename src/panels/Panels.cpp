@@ -97,7 +97,7 @@ void Panels::keyDownHandler(int keyCode) {
     for (const KeyCommand& command : keyCommands)
         if ((keyCode == command.key || keyCode == command.keypadKey) &&
             std::ranges::count(command.phases, std::optional(aircraft.flightPhase)) > 0)
-            (aircraft.*command.instruction)();
+            std::invoke(command.instruction, aircraft);
     closePanel();
     if (const auto own = pressedOn.keys.find(keyCode); own != pressedOn.keys.end())
         own->second();
