@@ -79,6 +79,7 @@ TEST_F(ScoreServer, LosesNothingFromSixteenClientsAtOnceEvenWhenKilled) {
     constexpr int clients = 16;
     std::latch ready(clients);
     std::vector<std::jthread> threads;
+    threads.reserve(clients);
     for (int client = 0; client < clients; ++client)
         threads.emplace_back([&, client] {
             ready.arrive_and_wait();

@@ -43,7 +43,7 @@ void Node::bringToFront() {
 void Node::sendToBack() {
     bringToFront();
     if (parent)
-        std::ranges::rotate(parent->children, parent->children.end() - 1);
+        std::rotate(parent->children.begin(), parent->children.end() - 1, parent->children.end());
 }
 
 Box Node::bounds() const {
