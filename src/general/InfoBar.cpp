@@ -12,7 +12,7 @@ constexpr std::array<std::pair<std::string_view, Switch>, 3> switchButtons{
 
 } // namespace
 
-InfoBar::InfoBar(Game& hub) : Clip(hub.platform.art, "InfoBar"), game(hub) {
+InfoBar::InfoBar(Game& hub) : Clip(hub.platform.art, "InfoBar"), game(hub), scoreField(text("score")) {
     part("pauseButton").onClick = [this] { togglePause(); };
     part("menuButton").onClick = [this] { openMenu(); };
     part("settingsButton").onClick = [this] { slideSettings(true); };
@@ -27,7 +27,7 @@ InfoBar::InfoBar(Game& hub) : Clip(hub.platform.art, "InfoBar"), game(hub) {
 
 void InfoBar::refresh() {
     show("airfield", std::string(game.airfield().name));
-    show("score", std::to_string(game.shift.score));
+    scoreField.set(std::to_string(game.shift.score));
     show("planesMoved", std::to_string(game.shift.planesMoved));
     show("rank", std::string(game.career.rank()));
     refreshEfficiency();
@@ -46,13 +46,11 @@ void InfoBar::refreshButtons() {
 
 void InfoBar::updateScore() {
     const int score = game.shift.score;
-    if (unincrementedScore == score)
-        return;
     if (game.scoring.countsMovements())
         unincrementedScore = score;
     else
         unincrementedScore += std::clamp(score - unincrementedScore, -10, 10);
-    show("score", std::to_string(unincrementedScore));
+    scoreField.set(std::to_string(unincrementedScore));
 }
 
 void InfoBar::slideSettings(bool open) {

@@ -28,6 +28,7 @@ private:
     void show(std::string_view field, std::string words);
 
     Game& game;
+    TextField& scoreField;
     int unincrementedScore = 0;
 };
 

@@ -62,6 +62,7 @@ Aircraft* ChoosePath::arrival(const Entry& entry, const AircraftType& type) {
     Aircraft* aircraft = game.fleet.firstFree();
     if (aircraft)
         entry.release(*aircraft, type);
+    game.showAircraft();
     return aircraft;
 }
 

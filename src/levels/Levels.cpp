@@ -74,6 +74,8 @@ void Levels::levelOver(bool success) {
     removeLevelPopup();
     levelPopup = &popupLayer.add<LevelOverPopup>(game, success);
     game.pause();
+    // An open panel would lie over the result.
+    game.panels.closePanel();
     game.sounds.playResult(success);
     game.sharedObject.flush();
 }

@@ -146,6 +146,28 @@ TEST_F(LevelsTest, ATimeTrialEndsAfter599Seconds) {
                                       "desktopAppIndex_achievement.php?file=achievement-time_trial_completed"));
 }
 
+TEST_F(LevelsTest, ATimeTrialShowsItsMovementsWhenAGateIsGivenLate) {
+    startLevel(KLAS, timeTrial);
+    const Aircraft& arrival = arrive("KLAS_Arrival_25L", "B737");
+    game.fleet.gates.block(Apron::topRight, 3);
+    game.levels.choosePath.aircraftTimer.stop();
+    ASSERT_TRUE(untilHeld(arrival));
+    instruct(arrival, "CROSS RUNWAY");
+    ASSERT_TRUE(until([&] { return game.shift.planesMoved == 1; }));
+    instruct(slot(0), "25R");
+    ASSERT_TRUE(until([&] { return arrival.gate > 0; }));
+    frames(1);
+    EXPECT_EQ(game.infoBar.text("score").get(), "1");
+}
+
+TEST_F(LevelsTest, NoPanelCoversTheResult) {
+    startLevel(KLAS, buildingTraffic);
+    select(0);
+    stageCollision();
+    frames(120);
+    EXPECT_FALSE(game.panels.isOpenFor(slot(0)));
+}
+
 TEST_F(LevelsTest, Move100IsWonAtAHundredAndLostByACrashAndAFineIsNoMovement) {
     startLevel(KLAS, move100);
     game.adjustScore(slot(0), penaltyPoints);
