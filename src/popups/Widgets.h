@@ -14,7 +14,8 @@ inline void setButton(Clip& button, std::string_view label, std::function<void()
     button.gotoAndStop(action ? look : inert);
     button.text("text").set(std::string(label));
     button.text("key").set(std::string(key));
-    button.onClick = std::move(action);
+    button.handCursor = action != nullptr;
+    button.onClick = action ? std::move(action) : [] {};
 }
 
 // Lets the player drag a window that is placed by its centre, but no further than leaves its buttons within reach.

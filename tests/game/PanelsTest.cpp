@@ -46,7 +46,9 @@ TEST_F(PanelsTest, AnAircraftIsWorkedFromTheEdgeOfTheScreenToItsGateAndOutAgain)
     instruct(aircraft, "LINE UP");
     ASSERT_TRUE(untilHeld(aircraft));
     select(0);
-    EXPECT_FALSE(offers("LINE UP"));
+    click("LINE UP");
+    EXPECT_TRUE(game.panels.isOpenFor(aircraft)) << "the clearance in force is shown, but does not respond";
+    EXPECT_FALSE(host.stage.overControl());
     click("TAKE OFF");
     select(0);
     ASSERT_TRUE(until([&] { return !aircraft.active; }));

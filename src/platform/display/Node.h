@@ -66,6 +66,7 @@ public:
     // Makes the node a control: it shows the hand cursor and its hover and pressed looks. A click is a press and a
     // release on the same control, and goes to the innermost one alone.
     std::function<void()> onClick;
+    bool handCursor = true; // false for a control whose click does nothing
     // Every game frame while the node is in the tree, shown or not, after the clips have stepped.
     void onFrame(std::function<void()> handler);
 

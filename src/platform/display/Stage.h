@@ -53,7 +53,7 @@ public:
 
     // What shows, bottom first, that share of the way through the current frame.
     std::vector<Sprite> sprites(double share);
-    [[nodiscard]] bool overControl() const { return hovered != nullptr; }
+    [[nodiscard]] bool overControl() const { return hovered && hovered->handCursor; }
     std::vector<const TextField*> texts();
     std::vector<Control> controls();
 
