@@ -1,20 +1,17 @@
 #include "screens/AchievementPopup.h"
 
-#include "platform/display/Stage.h"
+#include "popups/Widgets.h"
 
 namespace orvane {
 
-AchievementPopup::AchievementPopup(Platform& platform, const AwardNote& note, std::function<void()> close)
-    : Clip(platform.art, "AchievementPopup") {
+AchievementPopup::AchievementPopup(Art& art, const AwardNote& note, std::function<void()> close)
+    : Clip(art, "AchievementPopup") {
     position = note.at;
     text("note1").set(note.title);
     text("note2").set(note.text);
-    part("emblem").add<Clip>(platform.art, note.emblem);
+    part("emblem").add<Clip>(art, note.emblem);
     part("button1").onClick = std::move(close);
-
-    const Box own = bounds();
-    const Point stage = platform.stage.size;
-    makeDraggable(Box{-own.left, -own.top, stage.x - own.right, stage.y - own.bottom});
+    keepDraggableInSight(*this);
 }
 
 } // namespace orvane

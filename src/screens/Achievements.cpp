@@ -39,7 +39,7 @@ void Achievements::showAward(std::string_view icon, bool earned, AwardNote note)
 
 void Achievements::openPopup(const AwardNote& note) {
     destroyPopup();
-    achievementPopup = &add<AchievementPopup>(game.platform, note, [this] { destroyPopup(); });
+    achievementPopup = &add<AchievementPopup>(game.platform.art, note, [this] { destroyPopup(); });
 }
 
 void Achievements::destroyPopup() {

@@ -1,17 +1,15 @@
 #include "driver/Session.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <unistd.h>
 
 namespace orvane {
 namespace {
 
 class WholeCareer : public testing::Test {
 protected:
-    ~WholeCareer() override { std::filesystem::remove_all(data); }
-
-    const std::filesystem::path data = testing::TempDir() + "orvane-career-" + std::to_string(getpid());
+    const ScratchFolder folder;
+    const std::filesystem::path data = folder.path;
 };
 
 std::vector<std::string> lookAt(Session& session, std::string_view screenButton) {
@@ -49,6 +47,18 @@ TEST_F(WholeCareer, FromTheFirstStartThroughAShiftToARestart) {
     EXPECT_EQ(second.game.career.totalMovements(), onTheBrinkOfTrainee + moved);
     EXPECT_EQ(second.game.sharedObject.number("KLAS_tt_score"), moved);
     EXPECT_FALSE(second.game.switches.isOn(Switch::clouds));
+}
+
+TEST_F(WholeCareer, AWonMove100IsSavedAtOnceWithItsLastMovement) {
+    Session first(1, data);
+    for (const char* control : {"PLAY", "ZURICH", "MOVE 100 AIRPLANES"})
+        first.click(control);
+    while (!first.game.levels.isOver())
+        first.game.planeMoved();
+
+    const Session second(2, data);
+    EXPECT_EQ(second.game.sharedObject.flag("achievement18"), true);
+    EXPECT_EQ(second.game.career.totalMovements(), 100);
 }
 
 } // namespace
