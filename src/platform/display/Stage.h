@@ -9,7 +9,6 @@ namespace orvane {
 namespace key {
 constexpr int backspace = 8;
 constexpr int enter = 13;
-constexpr int escape = 27;
 constexpr int keypad0 = 96;
 } // namespace key
 
