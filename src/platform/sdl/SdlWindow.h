@@ -10,7 +10,7 @@ namespace orvane {
 // An SDL window that draws sprites with OpenGL. It keeps each picture's pixels for the scales it is seen at.
 class SdlWindow {
 public:
-    enum class Mode { fullScreen, windowed, offscreen };
+    enum class Mode { fullScreen, offscreen };
 
     // Throws an error of one line if there is no display or no renderer.
     SdlWindow(const std::string& title, Point size, Mode mode, CairoEngraver& engraver);
