@@ -10,7 +10,7 @@
 namespace orvane {
 namespace {
 
-using Spots = std::vector<Restriction::Spot>;
+using Spots = std::vector<Point>;
 
 // Along the whole of the longest landing run on that runway.
 Spots alongRunway(const Airport& airport, std::string_view runway) {
@@ -25,7 +25,7 @@ Spots alongRunway(const Airport& airport, std::string_view runway) {
     }
     Spots spots;
     for (const double share : {0.15, 0.5, 0.85})
-        spots.push_back({from + (to - from) * share, directPoint(from, to)});
+        spots.push_back(from + (to - from) * share);
     return spots;
 }
 
@@ -39,7 +39,7 @@ Spots atTakeoffPoints(const Airport& airport, const std::vector<std::string_view
     }
     Spots spots;
     for (const auto& [runway, at] : places)
-        spots.push_back({at});
+        spots.push_back(at);
     return spots;
 }
 

@@ -5,11 +5,10 @@ namespace orvane {
 Restriction::Restriction(Platform& platform, Node& layer, std::string_view marker)
     : art(platform.art), layer(layer), marker(marker), grace(platform.clock) {}
 
-void Restriction::announce(const std::vector<Spot>& spots) {
-    for (const Spot& spot : spots) {
+void Restriction::announce(const std::vector<Point>& spots) {
+    for (const Point spot : spots) {
         Clip& clip = layer.add<Clip>(art, marker);
-        clip.position = spot.at;
-        clip.rotation = spot.rotation;
+        clip.position = spot;
         clip.play();
         markers.push_back(&clip);
     }

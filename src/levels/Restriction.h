@@ -9,15 +9,9 @@ namespace orvane {
 // A ban on the use of a runway. Its markers flash through a grace of 35 seconds, and are steady once it is in force.
 class Restriction {
 public:
-    // Where a marker lies, and the way that the runway runs.
-    struct Spot {
-        Point at;
-        double rotation = 0;
-    };
-
     Restriction(Platform& platform, Node& layer, std::string_view marker);
 
-    void announce(const std::vector<Spot>& spots);
+    void announce(const std::vector<Point>& spots);
     void lift();
 
     [[nodiscard]] bool inForce() const { return enforced; }

@@ -39,6 +39,8 @@ void offerRunways(PanelSuper& panel, LandingPanel kind) {
         if (!key.empty())
             panel.keys[key.front()] = choose;
     }
+    if (panel.game.airfield().singleRunway)
+        panel.part("button_1").position.x += 80;
 }
 
 void offerSpeeds(PanelSuper& panel, int slowerButton, bool withKeys, double shiftDown = 0) {
@@ -69,8 +71,6 @@ void fillFinalApproach(PanelSuper& panel) {
 void fillVectors(PanelSuper& panel) {
     panel.setStatus("ON VECTORS");
     offerRunways(panel, LandingPanel::vectors);
-    if (panel.game.airfield().singleRunway)
-        panel.part("button_1").position.x += 80;
 }
 
 void fillGoAround(PanelSuper& panel) {

@@ -22,6 +22,7 @@ void Radars::redraw(const Fleet& fleet) {
         smallRadar.updateBlip(aircraft);
         largeRadar.updateBlip(aircraft);
     }
+    largeRadar.arrangeFigures();
 }
 
 void Radars::toggleLargeRadar() {

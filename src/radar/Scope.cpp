@@ -1,9 +1,12 @@
 #include "radar/Scope.h"
 
+#include "radar/Labels.h"
+
 namespace orvane {
 namespace {
 
 constexpr int trailLength = 4;
+constexpr Box largeScreen{0, 0, 205, 159};
 
 std::string inTens(double value) {
     return std::to_string(nearest(value / 10) * 10);
@@ -69,6 +72,20 @@ void Scope::updateBlip(const Aircraft& aircraft) {
         contact.blip->text("altitude").set("A " + inTens(aircraft.altitude));
         contact.blip->text("speed").set("S " + inTens(aircraft.speed));
     }
+}
+
+void Scope::arrangeFigures() {
+    std::vector<Node*> figures;
+    std::vector<BlipLabel> labels;
+    for (const auto& [slot, contact] : contacts) {
+        if (!contact.group->visible)
+            continue;
+        figures.push_back(&contact.blip->part("figures"));
+        labels.push_back({contact.blip->position, figures.back()->position});
+    }
+    spreadLabels(labels, largeScreen);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        leap(*figures[i], labels[i].offset);
 }
 
 } // namespace orvane

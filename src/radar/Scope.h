@@ -15,6 +15,8 @@ public:
     Scope(Art& art, std::string_view icao, Size size);
 
     void updateBlip(const Aircraft& aircraft);
+    // Keeps the figures of the large radar off each other.
+    void arrangeFigures();
 
     // A click that did not move the scope.
     std::function<void()> onTap;

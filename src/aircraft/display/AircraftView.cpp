@@ -2,6 +2,7 @@
 
 #include "aircraft/Tools.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orvane {
@@ -13,6 +14,13 @@ constexpr int readyLoopEnd = 337;
 constexpr Point fillingBarOffset{-13, -13};
 constexpr Point readyBarOffset{12, -13};
 constexpr int explosionEnd = 120;
+
+// Some stands lie so near the top edge that the bar would be cut.
+Point barPosition(const Aircraft& aircraft, Point offset) {
+    constexpr double highest = 9;
+    const Point wanted = nearest(aircraft.body.position) + offset;
+    return {wanted.x, std::max(wanted.y, highest)};
+}
 
 } // namespace
 
@@ -84,9 +92,9 @@ void AircraftView::showLoadingBar() {
     if (!keep(loadingBar, aircraft.loadingBar != LoadingBar::none && !aircraft.exploding, "LoadingBar"))
         return;
     const bool filling = aircraft.loadingBar == LoadingBar::filling;
-    loadingBar->position = nearest(aircraft.body.position) + (filling ? fillingBarOffset : readyBarOffset);
+    loadingBar->position = barPosition(aircraft, filling ? fillingBarOffset : readyBarOffset);
     loadingBar->atFrame(readyLoopStart - 1, [this] {
-        loadingBar->position = nearest(aircraft.body.position) + readyBarOffset;
+        loadingBar->position = barPosition(aircraft, readyBarOffset);
         loadingBar->jump();
     });
     loadingBar->atFrame(readyLoopEnd, [this] { loadingBar->gotoAndPlay(readyLoopStart); });
