@@ -99,6 +99,16 @@ TEST_F(Pointer, ANodeRemovedInItsOwnHandlerLivesUntilTheEventIsOver) {
     EXPECT_EQ(stage.sprites(1).size(), 1);
 }
 
+TEST_F(Pointer, AStraightLineTakesOnlyTheClicksOnItsStroke) {
+    square(stage, {20, 20}).onClick = note("beneath");
+    Clip& rules = stage.add<Clip>(art, "rules");
+    rules.part("level").onClick = note("level");
+    rules.part("upright").onClick = note("upright");
+    for (const Point at : {Point{30, 30}, {120, 57}, {197, 120}, {120, 50}, {190, 120}})
+        click(at);
+    EXPECT_THAT(heard, ElementsAre("beneath", "level", "upright"));
+}
+
 TEST_F(Pointer, NothingBeneathAnOpaqueNodeIsDrawnOrPressed) {
     square(stage, {}).onClick = note("beneath");
     Node& screen = square(stage, {100, 100});

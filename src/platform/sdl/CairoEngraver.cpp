@@ -4,6 +4,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace orvane {
@@ -27,6 +28,32 @@ Owned<RsvgHandle, g_object_unref> load(const Picture::Shapes& shapes, const Rsvg
     return handle;
 }
 
+Box boxOf(const RsvgRectangle& r) {
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+// librsvg stretches the ink of a stroked path without area to (0, 0). Where the ink reaches well beyond the outline,
+// this draws the shapes to see how far they really go.
+Box trimmed(const Picture::Shapes& shapes, Box ink, Box outline) {
+    constexpr double usualReach = 2;
+    if (std::max({outline.left - ink.left, outline.top - ink.top, ink.right - outline.right,
+                  ink.bottom - outline.bottom}) <= usualReach)
+        return ink;
+    const Point corner{std::floor(ink.left), std::floor(ink.top)};
+    const RsvgRectangle viewport{0, 0, std::ceil(ink.right) - corner.x, std::ceil(ink.bottom) - corner.y};
+    const Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    const Owned<cairo_t, cairo_destroy> cr(cairo_create(recording.get()));
+    rsvg_handle_render_document(load(shapes, viewport, corner).get(), cr.get(), &viewport, nullptr);
+    RsvgRectangle extents{};
+    cairo_recording_surface_ink_extents(recording.get(), &extents.x, &extents.y, &extents.width, &extents.height);
+    if (extents.width <= 0)
+        return outline;
+    const Box drawn = boxOf({corner.x + extents.x, corner.y + extents.y, extents.width, extents.height});
+    return {std::max(ink.left, std::min(drawn.left, outline.left)), std::max(ink.top, std::min(drawn.top, outline.top)),
+            std::min(ink.right, std::max(drawn.right, outline.right)),
+            std::min(ink.bottom, std::max(drawn.bottom, outline.bottom))};
+}
+
 } // namespace
 
 Box CairoEngraver::measure(const Picture::Shapes& shapes) {
@@ -34,8 +61,7 @@ Box CairoEngraver::measure(const Picture::Shapes& shapes) {
     RsvgRectangle ink{};
     RsvgRectangle outline{};
     rsvg_handle_get_geometry_for_layer(load(shapes, viewport).get(), nullptr, &viewport, &ink, &outline, nullptr);
-    const RsvgRectangle& box = ink.width > 0 && !shapes.blurred ? ink : outline;
-    return {box.x, box.y, box.x + box.width, box.y + box.height};
+    return ink.width > 0 && !shapes.blurred ? trimmed(shapes, boxOf(ink), boxOf(outline)) : boxOf(outline);
 }
 
 Point CairoEngraver::pixelSize(const std::filesystem::path& file) {
