@@ -25,6 +25,7 @@ private:
     Aircraft& aircraft;
     int flightShown = 0;
     Clip* shadow = nullptr;
+    Clip* vignette = nullptr;
     Clip* body = nullptr;
     Clip* datatag = nullptr;
     TextField* runway = nullptr; // of the tag
