@@ -51,8 +51,6 @@ class Airfields : public testing::TestWithParam<const Airport*> {};
 TEST_P(Airfields, EveryAircraftKeepsToPavementClearOfBuildingsAndWater) {
     const Airport& airport = *GetParam();
     const Element plan = loadPlan(ORVANE_PLANS_DIR "/" + std::string(airport.icao) + ".svg");
-    if (plan.all("runway").empty())
-        GTEST_SKIP() << "the plan has no runway yet";
     const Pavement pavement(*plan.all("airfield").at(0), Traffic(readPlan(tracks::survey(airport))));
     const Traffic flown(readPlan(tracks::survey(airport, {"A380", "B747", "Concorde", "Convair240", "B737"})));
     ASSERT_FALSE(flown.runs.empty() || flown.stands.empty());

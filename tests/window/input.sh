@@ -7,7 +7,7 @@ printf '#!/bin/sh\necho "opened $1"\n' > "$work/xdg-open"
 chmod +x "$work/xdg-open"
 
 DISPLAY= "$probe" >"$work/blind.log" 2>&1 && fail "it ran without a display"
-[ "$(grep -c 'Probe: there is no' "$work/blind.log")" = 1 ] || fail "it did not say what was missing"
+[[ $(cat "$work/blind.log") == "Probe: there is no display"* ]] || fail "it did not say what was missing"
 
 "$probe" >"$work/probe.log" 2>&1 &
 running=$!
