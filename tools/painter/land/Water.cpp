@@ -74,6 +74,15 @@ void flood(Canvas& canvas, const Element& element, const Shape& shape) {
     canvas.takeAlong(shape, beach * 2);
 }
 
+/// Floes lose their corners as they jostle.
+Outline blunted(const Outline& floe, Dice& dice) {
+    Outline worn{{}, true};
+    for (std::size_t i = 0; i < floe.sides(); ++i)
+        for (const double share : {dice.between(0.12, 0.35), dice.between(0.65, 0.88)})
+            worn.points.push_back(floe.corner(i) + (floe.corner(i + 1) - floe.corner(i)) * share);
+    return worn;
+}
+
 struct ShoalKind {
     const char* name;
     Colour bed;
@@ -138,12 +147,12 @@ void paintFloes(Canvas& canvas, const Element& element) {
             const Point centre = floe.centre();
             if (!contains(element.shape, centre) || canvas.isFree(centre) || floe.length() < 4 || !dice.chance(packed))
                 continue;
-            const double shrink = dice.between(0.6, 0.92);
+            const double shrink = dice.between(0.72, 1.0);
             for (Point& point : floe.points)
                 point = centre + (point - centre) * shrink;
-            floe = floe.roughened(0.9);
+            floe = blunted(floe, dice).roughened(0.9);
             canvas.stroke({floe}, 1.1, rgb(0x9cc8d8).faded(0.35));
-            canvas.fill({floe}, rgb(0xe9eff4).mixed(rgb(0xaec4d6), dice.between(0, 0.8)));
+            canvas.fill({floe}, rgb(0xdce6ee).mixed(rgb(0x8fabc2), dice.between(0, 0.9)));
         }
     }
 }
