@@ -8,7 +8,7 @@ namespace {
 
 class WholeCareer : public testing::Test {
 protected:
-    const ScratchFolder folder;
+    ScratchFolder folder;
     const std::filesystem::path data = folder.path;
 };
 
