@@ -22,7 +22,8 @@ void Radars::redraw(const Fleet& fleet) {
         smallRadar.updateBlip(aircraft);
         largeRadar.updateBlip(aircraft);
     }
-    largeRadar.arrangeFigures();
+    if (largeRadar.visible)
+        largeRadar.arrangeFigures();
 }
 
 void Radars::toggleLargeRadar() {
@@ -33,6 +34,7 @@ void Radars::toggleLargeRadar() {
     std::swap(smallRadar.visible, largeRadar.visible);
     smallRadar.jump();
     largeRadar.jump();
+    largeRadar.arrangeFigures();
 }
 
 } // namespace orvane

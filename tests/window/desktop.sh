@@ -11,7 +11,8 @@ fail() { echo "FAILED: $*"; tail "$work"/*.log; exit 1; }
 
 # eventually COMMAND...
 eventually() {
-    for _ in $(seq 600); do
+    local deadline=$((SECONDS + 90))
+    while ((SECONDS < deadline)); do
         if "$@" >/dev/null 2>&1; then return; fi
         sleep 0.1
     done

@@ -27,10 +27,13 @@ click 210 553 # play
 click 150 120 # Las Vegas
 listen music 3
 
-click 540 328 # time trial
-for stand in "772 189" "696 144" "658 120"; do
-    click $stand
-    click 950 104 # runway 25R
+click 540 492 # continuous play
+click 540 425 # the heaviest traffic
+# The three parked aircraft, each with a runway button of its panel.
+for clicks in "772 189 950 104" "696 144 950 205" "658 120 950 104"; do
+    read -r x y buttonX buttonY <<<"$clicks"
+    click "$x" "$y"
+    click "$buttonX" "$buttonY"
     listen speech 3
 done
 for ((left = ${2:-0}; left > 0; left -= 3)); do
@@ -48,4 +51,3 @@ click 928 691 # pause
 eventually is_silent
 click 928 691
 eventually sounds
-[ -z "${KEEP:-}" ] || cp "$work/all.raw" "$KEEP"

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace orvane {
 namespace {
 
@@ -32,6 +36,13 @@ SDL_Rect inkOf(cairo_surface_t* pixels) {
     }
     const SDL_Rect whole{0, 0, width, height};
     return SDL_IntersectRect(&ink, &whole, &ink) == SDL_TRUE ? ink : SDL_Rect{0, 0, 1, 1};
+}
+
+// The allocator would keep the screen-sized blocks that pictures are made in.
+void giveBackMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // Something that turns or grows is kept at one of a few scales, somewhat finer than it is seen.
@@ -86,6 +97,8 @@ void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
     for (const Sprite& sprite : sprites)
         draw(sprite, toPixels);
     evict();
+    if (std::exchange(pixelsMade, 0) > sparePixels / 2)
+        giveBackMemory();
 }
 
 void SdlWindow::draw(const Sprite& sprite, const Affine& toPixels) {
@@ -118,6 +131,7 @@ const SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture
     const CairoEngraver::Raster raster = engraver.rasterise(*picture, scale);
     const SDL_Rect ink = inkOf(raster.pixels.get());
     const std::ptrdiff_t stride = cairo_image_surface_get_stride(raster.pixels.get());
+    pixelsMade += ink.w * ink.h;
     kept.picture = picture;
     kept.box = {raster.offset.x + ink.x, raster.offset.y + ink.y, raster.offset.x + ink.x + ink.w,
                 raster.offset.y + ink.y + ink.h};

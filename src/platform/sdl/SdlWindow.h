@@ -50,6 +50,7 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> gl;
     std::map<Key, Texture> textures;
     long drawCount = 0;
+    double pixelsMade = 0; // in this drawing
 };
 
 } // namespace orvane
