@@ -45,7 +45,8 @@ void Game::pause() {
 }
 
 void Game::unPause() {
-    if (levels.isOver())
+    // A note holds the game still until it is answered, whoever asks to go on.
+    if (levels.isOver() || messages.noteShown())
         return;
     isPaused = false;
     levels.choosePath.aircraftTimer.resume();

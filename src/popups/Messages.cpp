@@ -74,7 +74,7 @@ void Messages::quit() {
 }
 
 void Messages::resumeUnlessAsking() {
-    if (!okayPopup && !alert_quit)
+    if (!alert_quit)
         game.unPause();
 }
 

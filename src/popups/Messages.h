@@ -19,6 +19,7 @@ public:
     // Both pause the game until they are answered.
     void addOkayPopup(std::string_view title, std::string_view body);
     void openAlert_quit();
+    [[nodiscard]] bool noteShown() const { return okayPopup != nullptr; }
 
     void closeAll();
 

@@ -68,6 +68,32 @@ TEST_F(LevelsTest, APauseHoldsTheArrivalsAndIsSilent) {
     EXPECT_EQ(arrivalsIn(500), 1) << "the timer goes on with the time it had left";
 }
 
+TEST_F(LevelsTest, ANoteHoldsThePauseUntilItIsAnswered) {
+    const std::vector<std::pair<std::string_view, std::function<void(Session&)>>> attempts{
+        {"the pause button", [](Session& phone) { phone.click("pauseButton"); }},
+        {"the quit question",
+         [](Session& phone) {
+             phone.click("menuButton");
+             phone.click("WAIT, NO!");
+         }},
+        {"the back key", [](Session& phone) { phone.host.stage.keyDown('X'); }},
+        {"coming back to the phone",
+         [](Session& phone) {
+             phone.host.onDeactivate();
+             phone.host.onActivate();
+         }},
+    };
+    for (const auto& [way, attempt] : attempts) {
+        Session phone(1, {}, true);
+        phone.sandbox("KLAS");
+        phone.game.messages.addOkayPopup("YOU HAVE ASSIGNED A VECTOR", "");
+        attempt(phone);
+        EXPECT_TRUE(phone.game.paused()) << way;
+        phone.click("Okay");
+        EXPECT_FALSE(phone.game.paused()) << way;
+    }
+}
+
 TEST_F(LevelsTest, ACrashEndsTheShiftEvenDuringAPauseAndIsCountedWithSoundOff) {
     startLevel(KLAS, buildingTraffic);
     game.adjustScore(slot(0), 494);
