@@ -27,7 +27,13 @@ DeparturePath& DeparturePath::begin(Aircraft& aircraft, const DepartureRoute& ro
     aircraft.nextRunway = runwayName(crossing.empty() ? route.runway : crossing);
     if (!route.keepsInstruction)
         aircraft.instruction = route.instruction.value_or(firstInstruction(!crossing.empty()));
-    aircraft.changeFlightPhase(firstPhase(!crossing.empty()));
+    const FlightPhase phase = firstPhase(!crossing.empty());
+    if (route.joinsQuietly) {
+        aircraft.flightPhase = phase;
+        aircraft.enterRunwayPermission = false;
+    } else {
+        aircraft.changeFlightPhase(phase);
+    }
     return path;
 }
 

@@ -45,6 +45,8 @@ struct DepartureRoute {
     Instruction instructionAfterCrossings = Instruction::hold_short;
     // Taxis out during the pushback, and holds short of its first crossing only after that.
     bool holdsShortAfterPushback = false;
+    // Takes its first phase without rebuilding an open panel, and withdraws any leave to enter a runway.
+    bool joinsQuietly = false;
     StandExits stands;
     Taxiway taxi;
     Takeoff takeoff;

@@ -72,6 +72,19 @@ TEST_F(PanelsTest, AClearanceThatSurvivesASwapIsTheOneShown) {
     EXPECT_TRUE(until([&] { return aircraft.flightPhase == FlightPhase::climbout; }));
 }
 
+// Every panel that goes clicks: the gate panel, and the one that a new route's phase puts in its place.
+TEST_F(PanelsTest, AGateButtonClicksForEachPanelThatCloses) {
+    for (const auto& [airport, parked, button, clicks] :
+         {std::tuple{&KLAS, 0, "25R", 3}, {&LPMA, 0, "23", 1}, {&OMDB, 1, "12R", 1}}) {
+        startLevel(*airport);
+        select(parked);
+        played();
+        click(button);
+        EXPECT_EQ(std::ranges::count(played(), "Click"), clicks) << airport->name;
+        EXPECT_FALSE(game.panels.isOpenFor(slot(parked))) << airport->name;
+    }
+}
+
 TEST_F(PanelsTest, TheFinalApproachPanelHasKeysOfItsOwn) {
     Aircraft& aircraft = inboundInSight();
     const auto pressOnFinal = [&](int key, double belowAltitude = 1000) {

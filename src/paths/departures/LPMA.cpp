@@ -8,6 +8,7 @@ const DepartureRoute LPMA_Departure_23{
     .name = "LPMA_Departure_23",
     .runway = "23",
     .holdsShortAfterPushback = true,
+    .joinsQuietly = true,
     .stands = {.apron = Apron::topRight, .gates = {{via({332, 481})}, {via({366, 453})}, {via({393, 424})}}},
     .taxi = {via({417, 413}), cross("23", {413, 391}, {413, 377}), via({415, 358}), via({446, 336}), via({446, 263}),
              via({474, 247})},
