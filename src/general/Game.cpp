@@ -56,6 +56,8 @@ void Game::unPause() {
 }
 
 void Game::showAirport(const Airport& airport) {
+    // A level opens running, even after a pause in the front end; nothing that the pause stopped is resumed.
+    isPaused = false;
     shift.airport = &airport;
     playfield.updateBackground(airport);
     layers.radars.removeChildren();

@@ -225,5 +225,19 @@ TEST_F(LevelsTest, OnlyAPhoneAnswersKeysAndDeactivationByPausingOrQuitting) {
     EXPECT_TRUE(phone.game.paused() && phone.game.sounds.musicOn);
 }
 
+TEST_F(LevelsTest, APhoneKeyInTheMenuDoesNotHoldTheNextLevel) {
+    Session phone(1, {}, true);
+    phone.sandbox("KLAS");
+    phone.host.onDeactivate();
+    phone.game.menuFunction();
+    phone.host.stage.keyDown('X');
+    ASSERT_TRUE(phone.game.paused()) << "with the music off the menu has no title song, so the key pauses";
+    phone.click("SAN FRANCISCO");
+    phone.click("BUILDING TRAFFIC");
+    const int before = phone.orvane.frameCount;
+    phone.frames(1);
+    EXPECT_NE(phone.orvane.frameCount, before);
+}
+
 } // namespace
 } // namespace orvane
