@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "aircraft/Tools.h"
 #include "panels/PanelKinds.h"
 #include "paths/DeparturePath.h"
 
@@ -42,6 +43,14 @@ TEST_F(DrawingsTest, EveryPanelHoldsItsLongestTextsAtEveryAirport) {
         click("SELECT NEW RUNWAY");
         expectAllToFit();
     }
+}
+
+TEST_F(DrawingsTest, AWreckInTheAirKeepsItsTag) {
+    sandbox("KLAS");
+    stageCollision();
+    frames(8);
+    ASSERT_TRUE(slot(0).exploding);
+    EXPECT_EQ(std::ranges::count(texts(), designator(slot(0).activeRunway)), 2);
 }
 
 TEST_F(DrawingsTest, EveryMessageAndResultFits) {

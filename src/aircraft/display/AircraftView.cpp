@@ -80,7 +80,7 @@ void AircraftView::showBody() {
 void AircraftView::showDatatag(bool datatagVisible) {
     const bool approaching =
         aircraft.flightPhase == FlightPhase::inbound || aircraft.flightPhase == FlightPhase::final_approach;
-    if (keep(datatag, approaching && datatagVisible && !aircraft.exploding, "Datatag"))
+    if (keep(datatag, approaching && datatagVisible, "Datatag"))
         runway = &datatag->text("text");
     if (!datatag)
         return;
@@ -92,7 +92,7 @@ void AircraftView::showDatatag(bool datatagVisible) {
 }
 
 void AircraftView::showLoadingBar() {
-    if (!keep(loadingBar, aircraft.loadingBar != LoadingBar::none && !aircraft.exploding, "LoadingBar"))
+    if (!keep(loadingBar, aircraft.loadingBar != LoadingBar::none, "LoadingBar"))
         return;
     const bool filling = aircraft.loadingBar == LoadingBar::filling;
     loadingBar->position = barPosition(aircraft, filling ? fillingBarOffset : readyBarOffset);
