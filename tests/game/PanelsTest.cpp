@@ -72,7 +72,7 @@ TEST_F(PanelsTest, AClearanceThatSurvivesASwapIsTheOneShown) {
     EXPECT_TRUE(until([&] { return aircraft.flightPhase == FlightPhase::climbout; }));
 }
 
-// Every panel that goes clicks: the gate panel, and the one that a new route's phase puts in its place.
+// A panel clicks as it opens and as it closes, so a route whose first phase rebuilds the gate panel clicks thrice.
 TEST_F(PanelsTest, AGateButtonClicksForEachPanelThatCloses) {
     for (const auto& [airport, parked, button, clicks] :
          {std::tuple{&KLAS, 0, "25R", 3}, {&LPMA, 0, "23", 1}, {&OMDB, 1, "12R", 1}}) {
