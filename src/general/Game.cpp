@@ -45,8 +45,8 @@ void Game::pause() {
 }
 
 void Game::unPause() {
-    // A note holds the game still until it is answered, whoever asks to go on.
-    if (levels.isOver() || messages.noteShown())
+    // A note or the quit question holds the game still until it is answered, whoever asks to go on.
+    if (levels.isOver() || messages.holdsPause())
         return;
     isPaused = false;
     levels.choosePath.aircraftTimer.resume();

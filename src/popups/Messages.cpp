@@ -42,7 +42,7 @@ void Messages::addOkayPopup(std::string_view title, std::string_view body) {
     okayPopup->text("note2").set(std::string(body));
     setButton(okayPopup->part("button1"), "Okay", [this] {
         dismiss(okayPopup);
-        resumeUnlessAsking();
+        game.unPause();
     });
 }
 
@@ -63,7 +63,7 @@ void Messages::closeAlert_quit() {
         return;
     dismiss(alert_quit);
     game.levels.setPopupVisible(true);
-    resumeUnlessAsking();
+    game.unPause();
 }
 
 void Messages::quit() {
@@ -71,11 +71,6 @@ void Messages::quit() {
     game.levels.abandon();
     if (!game.crashSoundPlayed)
         game.menuFunction();
-}
-
-void Messages::resumeUnlessAsking() {
-    if (!alert_quit)
-        game.unPause();
 }
 
 void Messages::closeAll() {

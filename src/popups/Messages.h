@@ -19,14 +19,14 @@ public:
     // Both pause the game until they are answered.
     void addOkayPopup(std::string_view title, std::string_view body);
     void openAlert_quit();
-    [[nodiscard]] bool noteShown() const { return okayPopup != nullptr; }
+    // While either is open, nothing else may resume the game.
+    [[nodiscard]] bool holdsPause() const { return okayPopup != nullptr || alert_quit != nullptr; }
 
     void closeAll();
 
 private:
     void closeAlert_quit();
     void quit();
-    void resumeUnlessAsking();
 
     Game& game;
     Node& bubbleLayer;

@@ -94,6 +94,16 @@ TEST_F(LevelsTest, ANoteHoldsThePauseUntilItIsAnswered) {
     }
 }
 
+TEST_F(LevelsTest, TheQuitQuestionHoldsThePauseUntilItIsAnswered) {
+    Session desk;
+    desk.sandbox("KLAS");
+    desk.click("menuButton");
+    desk.click("pauseButton");
+    EXPECT_TRUE(desk.game.paused());
+    desk.click("WAIT, NO!");
+    EXPECT_FALSE(desk.game.paused());
+}
+
 TEST_F(LevelsTest, ACrashEndsTheShiftEvenDuringAPauseAndIsCountedWithSoundOff) {
     startLevel(KLAS, buildingTraffic);
     game.adjustScore(slot(0), 494);
