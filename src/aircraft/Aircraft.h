@@ -51,6 +51,7 @@ public:
     void readBack(Phrase phrase, std::string_view runway = {}) const { hub.readBack(*this, phrase, runway); }
 
     [[nodiscard]] bool givingWay() const { return stopForTraffic != nullptr; }
+    [[nodiscard]] bool turning() const;
     [[nodiscard]] bool onGround() const { return altitude == 0; }
 
     Fleet& fleet;

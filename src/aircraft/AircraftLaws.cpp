@@ -6,6 +6,7 @@ namespace orvane {
 namespace {
 
 constexpr double speedScale = 0.013; // playfield units per frame at speed 1
+constexpr double headingTolerance = 2;
 constexpr double glideSlope = 1.8;
 constexpr double wreckDeceleration = 2;
 constexpr double immediateTakeoffBoost = 1.5;
@@ -23,9 +24,9 @@ void approach(double& value, double target, double up, double down) {
 void Aircraft::motion() {
     if (givingWay())
         return;
-    const double angle = radiansPerDegree * (heading - 90);
-    pos.x += std::cos(angle) * speed * speedScale;
-    pos.y += std::sin(angle) * speed * speedScale;
+    const Point step = course(heading);
+    pos.x += step.x * speed * speedScale;
+    pos.y += step.y * speed * speedScale;
     body.position = pos;
     datatag.follow(pos);
     if (exploding)
@@ -47,7 +48,7 @@ void Aircraft::headingChange() {
     headingAssigned = FixDegrees(headingAssigned);
     heading = FixDegrees(heading);
     const double difference = std::abs(heading - headingAssigned);
-    if (difference <= 2) {
+    if (difference <= headingTolerance) {
         unbank();
         return;
     }
@@ -60,6 +61,10 @@ void Aircraft::headingChange() {
             bank(right);
     }
     body.rotation = heading;
+}
+
+bool Aircraft::turning() const {
+    return std::abs(heading - headingAssigned) > headingTolerance;
 }
 
 void Aircraft::bank(bool right) {

@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-// The route without points, for vectors and go-arounds. It lets departures leave, and turns arrivals back for a fine.
+// The route without points, for vectors and go-arounds. It lets departures leave, and turns arrivals back for a fine,
+// steering them for the middle once their turn is over if it did not head them back into the playfield.
 class EmptyPath : public Path {
 public:
     explicit EmptyPath(Aircraft& aircraft) : Path(aircraft) {}
@@ -13,6 +14,7 @@ public:
 
 private:
     void turnBack();
+    void headHome();
 };
 
 } // namespace orvane

@@ -57,7 +57,8 @@ struct Flight {
     double headingAssignedBeforeGivingWay = 360;
     bool taxiAnyway = false;
     bool exploding = false;
-    bool onScreen = false; // has been inside the playfield on a vector since it was last turned back
+    bool onScreen = false;          // has been inside the playfield on a vector since it was last turned back
+    bool vectoredOffScreen = false; // has been turned back and is not inside the playfield yet
 
     Body body;
     LoadingBar loadingBar = LoadingBar::none;

@@ -20,6 +20,12 @@ constexpr double FixDegrees(double degrees) {
     return degrees < 1 ? degrees + 360 : degrees;
 }
 
+// The way an aircraft on that heading moves, one unit at a time.
+inline Point course(double heading) {
+    const double angle = radiansPerDegree * (heading - 90);
+    return {std::cos(angle), std::sin(angle)};
+}
+
 // Clockwise from straight up, neither rounded nor wrapped.
 inline double rawBearing(Point from, Point to) {
     return std::atan2(to.y - from.y, to.x - from.x) * MATH180DIVPI + 90;

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "aircraft/Tools.h"
+
 namespace orvane {
 namespace {
 
@@ -119,6 +121,18 @@ TEST_F(PanelsTest, ADragGivesAVectorWhereverItEndsAndTheFirstIsExplained) {
     drag(aircraft.pos, aircraft.pos + Point{100, 0});
     EXPECT_FALSE(game.paused());
     EXPECT_THAT(played(), Contains("v" + std::to_string(aircraft.voice) + "_cockpit"));
+}
+
+TEST_F(PanelsTest, AnArrivalDraggedOffTheScreenIsTurnedBackIntoItAfterEveryExit) {
+    sandbox("KLAS");
+    Aircraft& aircraft = arrive("KLAS_Arrival_25L", "B737");
+    frames(520);
+    drag(aircraft.pos, aircraft.pos + Point{150, 0});
+    click("Okay");
+    for (int exits = 1; exits <= 4; ++exits) {
+        ASSERT_TRUE(until([&] { return game.shift.score == exits * penaltyPoints; })) << exits;
+        EXPECT_TRUE(until([&] { return playfield.surrounds(aircraft.pos); }, 1)) << "lost after exit " << exits;
+    }
 }
 
 TEST_F(PanelsTest, ADragThatReturnsIsAClickAndOneWhoseAircraftHasGoneIsNothing) {

@@ -31,8 +31,9 @@ inline std::string brokenRule(Game& game) {
             aircraft->onGround() && aircraft->flightPhase != FlightPhase::climbout && !aircraft->exploding;
         if (std::isnan(at.x + at.y + aircraft->heading + aircraft->altitude))
             return "a position is not a number";
-        if (!route.empty() && !(taxiing ? Box{-20, -20, 1100, 724} : world).contains(at))
-            return "an aircraft is lost on " + std::string(route) + " in " + std::string(word(aircraft->flightPhase));
+        if (!(taxiing ? Box{-20, -20, 1100, 724} : world).contains(at))
+            return "an aircraft is lost on " + std::string(route.empty() ? "no route" : route) + " in " +
+                   std::string(word(aircraft->flightPhase));
         if (aircraft->givingWay() && !aircraft->stopForTraffic->active)
             return "an aircraft gives way to one that has gone";
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvane {
 
@@ -26,6 +28,27 @@ struct Box {
     [[nodiscard]] bool contains(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
     // As `contains`, but the edges are outside.
     [[nodiscard]] bool surrounds(Point p) const { return p.x > left && p.x < right && p.y > top && p.y < bottom; }
+    [[nodiscard]] Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+
+    // Whether the ray from `from` along `direction` passes through the inside of the box.
+    [[nodiscard]] bool crossedBy(Point from, Point direction) const {
+        double enter = 0;
+        double leave = std::numeric_limits<double>::infinity();
+        const auto clip = [&](double start, double step, double low, double high) {
+            if (step == 0) {
+                if (start <= low || start >= high)
+                    leave = 0;
+                return;
+            }
+            const double a = (low - start) / step;
+            const double b = (high - start) / step;
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        };
+        clip(from.x, direction.x, left, right);
+        clip(from.y, direction.y, top, bottom);
+        return enter < leave;
+    }
 
     friend bool operator==(Box, Box) = default;
 };
