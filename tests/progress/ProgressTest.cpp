@@ -169,9 +169,9 @@ TEST_F(Progress, NonsenseInTheStoreReadsAsSaneValues) {
         int count;
         double efficiency;
     };
-    for (const Case& odd :
-         {Case{-5.0, 0, 0}, Case{12.75, 12, 12.75}, Case{1e300, saved::largestCount, 100},
-          Case{std::numeric_limits<double>::quiet_NaN(), 0, 0}, Case{true, 0, 0}, Case{std::string("many"), 0, 0}}) {
+    for (const Case& odd : {Case{-5.0, 0, 0}, Case{12.75, 12, 12.75}, Case{1e300, saved::largestCount, 100},
+                            Case{std::numeric_limits<double>::quiet_NaN(), 0, 0}, Case{std::int64_t{12}, 12, 12},
+                            Case{true, 0, 0}, Case{std::string("many"), 0, 0}}) {
         for (auto& [key, value] : store.values)
             value = odd.stored;
         EXPECT_EQ(career.rank(), "Nervous New Hire");
