@@ -82,6 +82,43 @@ TEST_F(Progress, AnOlderStoreGetsOnlyTheGroupsItLacks) {
     EXPECT_EQ(store.number("LSZH_bt_score"), 0);
 }
 
+// Every group flag lost or mangled at once: the first values go only where nothing can be read.
+TEST_F(Progress, AFlagThatIsLostOrMangledCostsNoProgress) {
+    const std::vector<std::optional<Store::Value>> flags{std::nullopt, false, 1.0, std::string("true")};
+    for (const auto& flag : flags) {
+        for (const std::string_view group : {"initialized", "initialized2", "initialized3", "initialized4",
+                                             "initialized22", "initialized8", "initialized9"}) {
+            if (flag)
+                store.values[std::string(group)] = *flag;
+            else
+                store.values.erase(std::string(group));
+        }
+        store.setNumber("totalMovements", 1234);
+        store.setText("rank", "Tin Pusher");
+        store.setNumber("KLAS_bt_score", 900);
+        store.setNumber("PANC_e_score", 62.5);
+        store.setFlag("musicOn", false);
+        store.setNumber("crashes", 9);
+        store.setFlag("Bronze_Vorlix_Award", true);
+        store.values.erase("KSFO_tt_score");
+        store.setText("CYVR_tt_score", "lots");
+        store.flush();
+
+        SetSaves::initializeSavedData(store, newbie);
+        store.restart();
+        EXPECT_EQ(store.number("totalMovements"), 1234);
+        EXPECT_EQ(store.text("rank"), "Tin Pusher");
+        EXPECT_EQ(store.number("KLAS_bt_score"), 900);
+        EXPECT_EQ(store.number("PANC_e_score"), 62.5);
+        EXPECT_EQ(store.flag("musicOn"), false);
+        EXPECT_EQ(store.number("crashes"), 9);
+        EXPECT_EQ(store.flag("Bronze_Vorlix_Award"), true);
+        EXPECT_EQ(store.number("KSFO_tt_score"), 0);
+        EXPECT_EQ(store.number("CYVR_tt_score"), 0);
+        EXPECT_EQ(store.flag("initialized"), true);
+    }
+}
+
 TEST_F(Progress, OnlyABetterResultReplacesTheBest) {
     Shift shift{.airport = &KLAS, .gameMode = GameMode::timeTrial, .score = 47, .efficiency = 73.456};
     EXPECT_TRUE(SaveScore::save(store, shift));
