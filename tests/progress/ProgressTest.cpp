@@ -146,13 +146,26 @@ TEST_F(Progress, PromotionsComeOneMovementPastEachThreshold) {
     EXPECT_EQ(career.rank(), "Guru");
 }
 
-TEST_F(Progress, NoRungIsSkippedAndAnUnknownRankNeverRises) {
+TEST_F(Progress, NoRungIsSkipped) {
     store.setNumber("totalMovements", 1200);
     EXPECT_EQ(career.countMovement({.airport = &KLAS})->shareId(), "achievement-trainee");
     EXPECT_EQ(career.countMovement({.airport = &KLAS})->shareId(), "achievement-licensed_but_dangerous");
-    store.setText("rank", "Admiral");
-    EXPECT_EQ(career.countMovement({.airport = &KLAS}), nullptr);
-    EXPECT_THAT(career.ranksHeld(), IsEmpty());
+}
+
+TEST_F(Progress, ARankOffTheLadderCountsAsTheLowest) {
+    const std::vector<std::optional<std::string>> ranks{"Guru ", "Admiral", "", std::nullopt};
+    for (const auto& odd : ranks) {
+        store.setNumber("totalMovements", 1200);
+        if (odd)
+            store.setText("rank", *odd);
+        else
+            store.values.erase("rank");
+        EXPECT_THAT(career.ranksHeld(), IsEmpty());
+        const Rank* promotion = career.countMovement({.airport = &KLAS});
+        ASSERT_NE(promotion, nullptr) << "from '" << odd.value_or("no rank") << "'";
+        EXPECT_EQ(promotion->title, "Trainee");
+        EXPECT_EQ(career.rank(), "Trainee");
+    }
 }
 
 TEST_F(Progress, TimeTrialAndEfficiencyAwardsFollowTheirGoals) {
