@@ -82,10 +82,10 @@ void Career::markMastered(const Airport& airport, std::string_view mark) {
     awardMasteredAirports();
 }
 
-// One rung at a time, and never from a saved rank that is not on the ladder.
+// One rung at a time. A saved rank that is not on the ladder counts as the lowest, so it can't stop promotions.
 const Rank* Career::checkRank() {
     const auto ahead = rankLadder().subspan(ranksHeld().size());
-    if (ahead.empty() || store.text(saved::rank) != rank() || totalMovements() <= ahead.front().movements)
+    if (ahead.empty() || totalMovements() <= ahead.front().movements)
         return nullptr;
     store.setText(saved::rank, std::string(ahead.front().title));
     store.flush();

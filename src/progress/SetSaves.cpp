@@ -12,30 +12,42 @@ namespace {
 
 using Codes = std::initializer_list<std::string_view>;
 
-void clearScores(Store& store, Codes airports) {
+// A first value goes only where nothing readable is, so that a lost or mangled group flag costs no progress.
+void fillNumber(Store& store, std::string_view key) {
+    if (!store.number(key))
+        store.setNumber(key, 0);
+}
+
+void fillFlag(Store& store, std::string_view key, bool value) {
+    if (!store.flag(key))
+        store.setFlag(key, value);
+}
+
+void fillScores(Store& store, Codes airports) {
     for (const auto icao : airports) {
         for (const auto item : {saved::timeTrialScore, saved::buildingTrafficScore, saved::efficiencyScore})
-            store.setNumber(saved::key(icao, item), 0);
+            fillNumber(store, saved::key(icao, item));
     }
 }
 
-void clearVorlixMarks(Store& store, Codes airports) {
+void fillVorlixMarks(Store& store, Codes airports) {
     for (const auto icao : airports) {
-        store.setFlag(saved::key(icao, saved::continuousPlayVorlix), false);
-        store.setFlag(saved::key(icao, saved::buildingTrafficVorlix), false);
+        fillFlag(store, saved::key(icao, saved::continuousPlayVorlix), false);
+        fillFlag(store, saved::key(icao, saved::buildingTrafficVorlix), false);
     }
 }
 
 void switchOn(Store& store, std::initializer_list<std::string_view> keys) {
     for (const auto key : keys)
-        store.setFlag(key, true);
+        fillFlag(store, key, true);
 }
 
 void writeCareer(Store& store) {
-    store.setNumber("receivedMessageNumber", 0);
-    store.setNumber(saved::totalMovements, 0);
-    store.setText(saved::rank, std::string(firstRank));
-    clearScores(store, {"KLAS", "CYVR", "PHNL", "KJFK", "KSFO"});
+    fillNumber(store, "receivedMessageNumber");
+    fillNumber(store, saved::totalMovements);
+    if (!store.text(saved::rank))
+        store.setText(saved::rank, std::string(firstRank));
+    fillScores(store, {"KLAS", "CYVR", "PHNL", "KJFK", "KSFO"});
     switchOn(store, {"newbie_totalNewbie", saved::newbieVector});
 }
 
@@ -48,18 +60,18 @@ void writeSwitches(Store& store) {
 }
 
 void writeCountedAwards(Store& store) {
-    store.setNumber(saved::crashes, 0);
-    clearVorlixMarks(store, {"LPMA", "EGLL", "CYVR", "KLAS", "PANC", "KSFO", "KJFK", "PHNL"});
+    fillNumber(store, saved::crashes);
+    fillVorlixMarks(store, {"LPMA", "EGLL", "CYVR", "KLAS", "PANC", "KSFO", "KJFK", "PHNL"});
     for (const Award& award : allAwards()) {
         if (award.feat == Feat::vorlix || award.feat == Feat::airportVorlix || award.feat == Feat::crashes)
-            store.setFlag(award.key, false);
+            fillFlag(store, award.key, false);
     }
 }
 
 void writeNewestAirports(Store& store) {
     const Codes airports{"LEBL", "OMDB", "EHAM", "LSZH"};
-    clearScores(store, airports);
-    clearVorlixMarks(store, airports);
+    fillScores(store, airports);
+    fillVorlixMarks(store, airports);
 }
 
 struct Group {
@@ -69,9 +81,9 @@ struct Group {
 
 constexpr std::array mainGroups{
     Group{"initialized", writeCareer},
-    Group{"initialized2", [](Store& store) { clearScores(store, {"PANC"}); }},
-    Group{"initialized3", [](Store& store) { clearScores(store, {"EGLL"}); }},
-    Group{"initialized4", [](Store& store) { clearScores(store, {"LPMA"}); }},
+    Group{"initialized2", [](Store& store) { fillScores(store, {"PANC"}); }},
+    Group{"initialized3", [](Store& store) { fillScores(store, {"EGLL"}); }},
+    Group{"initialized4", [](Store& store) { fillScores(store, {"LPMA"}); }},
     Group{"initialized22", writeSwitches},
     Group{"initialized8", writeCountedAwards},
     Group{"initialized9", writeNewestAirports},

@@ -1,3 +1,4 @@
+#include "platform/services/Sqlite.h"
 #include "platform/services/SqliteStorage.h"
 #include "support/ScratchFolder.h"
 
@@ -70,9 +71,26 @@ TEST_F(SavedStore, KeepsEachTypeWithoutAnExplicitFlush) {
     EXPECT_EQ(store.text(awkward), awkward);
 
     EXPECT_FALSE(store.flag("whole"));
-    EXPECT_FALSE(store.number("flag"));
     EXPECT_FALSE(store.number("digits"));
     EXPECT_FALSE(storage.open("other").number("whole"));
+}
+
+// As an older or hand-edited save may hold them.
+TEST_F(SavedStore, ANumberReadsAsANumberWhateverSqliteTypeHoldsIt) {
+    for (const Sqlite::Value& stored : {Sqlite::Value{std::int64_t{500}}, Sqlite::Value{500.0}}) {
+        std::filesystem::remove(folder.path / "game.sqlite");
+        Sqlite(folder.path / "game.sqlite").run("CREATE TABLE store (key TEXT PRIMARY KEY, value)");
+        Sqlite(folder.path / "game.sqlite")
+            .run("INSERT INTO store VALUES ('total', ?), ('off', 0), ('on', 1)", {stored});
+        for (int run = 0; run < 2; ++run) {
+            SqliteStorage storage(folder.path);
+            Store& store = storage.open("game");
+            EXPECT_EQ(store.number("total"), 500) << "run " << run;
+            EXPECT_EQ(store.flag("off"), false);
+            EXPECT_EQ(store.flag("on"), true);
+            store.setNumber("other", run);
+        }
+    }
 }
 
 TEST_F(SavedStore, MovesEveryDamagedFileAside) {

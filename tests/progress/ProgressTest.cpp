@@ -82,6 +82,43 @@ TEST_F(Progress, AnOlderStoreGetsOnlyTheGroupsItLacks) {
     EXPECT_EQ(store.number("LSZH_bt_score"), 0);
 }
 
+// Every group flag lost or mangled at once: the first values go only where nothing can be read.
+TEST_F(Progress, AFlagThatIsLostOrMangledCostsNoProgress) {
+    const std::vector<std::optional<Store::Value>> flags{std::nullopt, false, 1.0, std::string("true")};
+    for (const auto& flag : flags) {
+        for (const std::string_view group : {"initialized", "initialized2", "initialized3", "initialized4",
+                                             "initialized22", "initialized8", "initialized9"}) {
+            if (flag)
+                store.values[std::string(group)] = *flag;
+            else
+                store.values.erase(std::string(group));
+        }
+        store.setNumber("totalMovements", 1234);
+        store.setText("rank", "Tin Pusher");
+        store.setNumber("KLAS_bt_score", 900);
+        store.setNumber("PANC_e_score", 62.5);
+        store.setFlag("musicOn", false);
+        store.setNumber("crashes", 9);
+        store.setFlag("Bronze_Vorlix_Award", true);
+        store.values.erase("KSFO_tt_score");
+        store.setText("CYVR_tt_score", "lots");
+        store.flush();
+
+        SetSaves::initializeSavedData(store, newbie);
+        store.restart();
+        EXPECT_EQ(store.number("totalMovements"), 1234);
+        EXPECT_EQ(store.text("rank"), "Tin Pusher");
+        EXPECT_EQ(store.number("KLAS_bt_score"), 900);
+        EXPECT_EQ(store.number("PANC_e_score"), 62.5);
+        EXPECT_EQ(store.flag("musicOn"), false);
+        EXPECT_EQ(store.number("crashes"), 9);
+        EXPECT_EQ(store.flag("Bronze_Vorlix_Award"), true);
+        EXPECT_EQ(store.number("KSFO_tt_score"), 0);
+        EXPECT_EQ(store.number("CYVR_tt_score"), 0);
+        EXPECT_EQ(store.flag("initialized"), true);
+    }
+}
+
 TEST_F(Progress, OnlyABetterResultReplacesTheBest) {
     Shift shift{.airport = &KLAS, .gameMode = GameMode::timeTrial, .score = 47, .efficiency = 73.456};
     EXPECT_TRUE(SaveScore::save(store, shift));
@@ -109,13 +146,26 @@ TEST_F(Progress, PromotionsComeOneMovementPastEachThreshold) {
     EXPECT_EQ(career.rank(), "Guru");
 }
 
-TEST_F(Progress, NoRungIsSkippedAndAnUnknownRankNeverRises) {
+TEST_F(Progress, NoRungIsSkipped) {
     store.setNumber("totalMovements", 1200);
     EXPECT_EQ(career.countMovement({.airport = &KLAS})->shareId(), "achievement-trainee");
     EXPECT_EQ(career.countMovement({.airport = &KLAS})->shareId(), "achievement-licensed_but_dangerous");
-    store.setText("rank", "Admiral");
-    EXPECT_EQ(career.countMovement({.airport = &KLAS}), nullptr);
-    EXPECT_THAT(career.ranksHeld(), IsEmpty());
+}
+
+TEST_F(Progress, ARankOffTheLadderCountsAsTheLowest) {
+    const std::vector<std::optional<std::string>> ranks{"Guru ", "Admiral", "", std::nullopt};
+    for (const auto& odd : ranks) {
+        store.setNumber("totalMovements", 1200);
+        if (odd)
+            store.setText("rank", *odd);
+        else
+            store.values.erase("rank");
+        EXPECT_THAT(career.ranksHeld(), IsEmpty());
+        const Rank* promotion = career.countMovement({.airport = &KLAS});
+        ASSERT_NE(promotion, nullptr) << "from '" << odd.value_or("no rank") << "'";
+        EXPECT_EQ(promotion->title, "Trainee");
+        EXPECT_EQ(career.rank(), "Trainee");
+    }
 }
 
 TEST_F(Progress, TimeTrialAndEfficiencyAwardsFollowTheirGoals) {
@@ -169,9 +219,9 @@ TEST_F(Progress, NonsenseInTheStoreReadsAsSaneValues) {
         int count;
         double efficiency;
     };
-    for (const Case& odd :
-         {Case{-5.0, 0, 0}, Case{12.75, 12, 12.75}, Case{1e300, saved::largestCount, 100},
-          Case{std::numeric_limits<double>::quiet_NaN(), 0, 0}, Case{true, 0, 0}, Case{std::string("many"), 0, 0}}) {
+    for (const Case& odd : {Case{-5.0, 0, 0}, Case{12.75, 12, 12.75}, Case{1e300, saved::largestCount, 100},
+                            Case{std::numeric_limits<double>::quiet_NaN(), 0, 0}, Case{std::int64_t{12}, 12, 12},
+                            Case{true, 0, 0}, Case{std::string("many"), 0, 0}}) {
         for (auto& [key, value] : store.values)
             value = odd.stored;
         EXPECT_EQ(career.rank(), "Nervous New Hire");

@@ -8,8 +8,15 @@ namespace {
 
 class WholeCareer : public testing::Test {
 protected:
+    // What a restart would find if the running copy died now: only what it flushed in good time.
+    std::filesystem::path afterACrash() {
+        std::filesystem::copy(data, crashed.path, std::filesystem::copy_options::recursive);
+        return crashed.path;
+    }
+
     ScratchFolder folder;
     const std::filesystem::path data = folder.path;
+    ScratchFolder crashed;
 };
 
 std::vector<std::string> lookAt(Session& session, std::string_view screenButton) {
@@ -39,8 +46,7 @@ TEST_F(WholeCareer, FromTheFirstStartThroughAShiftToARestart) {
     const auto achievements = lookAt(first, "ACHIEVEMENTS");
     EXPECT_THAT(trophies, testing::Contains("YOUR CURRENT RANK:   TRAINEE"));
 
-    // The first run is still open, so this one sees only what was flushed in good time.
-    Session second(2, data);
+    Session second(2, afterACrash());
     second.click("PLAY");
     EXPECT_EQ(lookAt(second, "TROPHY CASE"), trophies);
     EXPECT_EQ(lookAt(second, "ACHIEVEMENTS"), achievements);
@@ -56,9 +62,15 @@ TEST_F(WholeCareer, AWonMove100IsSavedAtOnceWithItsLastMovement) {
     while (!first.game.levels.isOver())
         first.game.planeMoved();
 
-    const Session second(2, data);
+    const Session second(2, afterACrash());
     EXPECT_EQ(second.game.sharedObject.flag("achievement18"), true);
     EXPECT_EQ(second.game.career.totalMovements(), 100);
+}
+
+// Whichever flushed last would undo what the other saved.
+TEST_F(WholeCareer, ASecondCopyOnTheSameSavesIsRefused) {
+    const Session first(1, data);
+    EXPECT_THROW(Session(2, data), std::runtime_error);
 }
 
 } // namespace

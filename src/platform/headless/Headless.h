@@ -4,6 +4,7 @@
 #include "platform/base/Random.h"
 #include "platform/display/Art.h"
 #include "platform/display/Stage.h"
+#include "platform/services/FolderLock.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/SilentAudio.h"
 #include "platform/services/SqliteStorage.h"
@@ -52,6 +53,7 @@ private:
     };
 
     std::filesystem::path data;
+    FolderLock lock{data};
     bool fullScreen = true;
     std::unique_ptr<CairoEngraver> engraver;
     std::unique_ptr<SdlWindow> offscreen;

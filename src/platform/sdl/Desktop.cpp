@@ -4,6 +4,7 @@
 #include "platform/display/Art.h"
 #include "platform/sdl/DesktopSystem.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/services/FolderLock.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/SqliteStorage.h"
 
@@ -152,6 +153,7 @@ private:
         return {x * stage.size.x / width, y * stage.size.y / height};
     }
 
+    FolderLock lock{userDataDirectory()};
     CairoEngraver engraver{shareDirectory() / "fonts"};
     Art art{shareDirectory(), engraver};
     SdlWindow window;

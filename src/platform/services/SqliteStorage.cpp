@@ -10,18 +10,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// SQLite's own types tell the three kinds apart: a Boolean is an integer, a number is a real.
+// A Boolean goes to disk as an integer and a number as a real. An integer comes back as it is, since an older or
+// hand-edited save may hold a number that way.
 Sqlite::Value toColumn(const Store::Value& value) {
     if (const auto* flag = std::get_if<bool>(&value))
         return std::int64_t{*flag};
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return *whole;
     if (const auto* number = std::get_if<double>(&value))
         return *number;
     return std::get<std::string>(value);
 }
 
 std::optional<Store::Value> fromColumn(const Sqlite::Value& value) {
-    if (const auto* flag = std::get_if<std::int64_t>(&value))
-        return *flag != 0;
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return *whole;
     if (const auto* number = std::get_if<double>(&value))
         return *number;
     if (const auto* text = std::get_if<std::string>(&value))

@@ -6,8 +6,15 @@ namespace {
 template <class T>
 std::optional<T> read(const auto& values, std::string_view key) {
     const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? std::optional(*value) : std::nullopt;
+    if (found == values.end())
+        return std::nullopt;
+    if (const T* value = std::get_if<T>(&found->second))
+        return *value;
+    if constexpr (!std::is_same_v<T, std::string>) {
+        if (const auto* whole = std::get_if<std::int64_t>(&found->second))
+            return static_cast<T>(*whole);
+    }
+    return std::nullopt;
 }
 
 } // namespace

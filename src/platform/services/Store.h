@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,11 +12,12 @@ namespace orvane {
 // Named Booleans, numbers and strings. A write shows at once and lasts from the next flush.
 class Store {
 public:
-    using Value = std::variant<bool, double, std::string>;
+    // The last holds a whole number as found on disk, where a Boolean and a number look alike.
+    using Value = std::variant<bool, double, std::string, std::int64_t>;
 
     virtual ~Store() = default;
 
-    // A value of another type reads as absent.
+    // A value of another type reads as absent, but a whole number as found on disk is a flag or a number as asked.
     [[nodiscard]] std::optional<bool> flag(std::string_view key) const;
     [[nodiscard]] std::optional<double> number(std::string_view key) const;
     [[nodiscard]] std::optional<std::string> text(std::string_view key) const;
