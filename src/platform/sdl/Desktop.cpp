@@ -152,7 +152,7 @@ private:
         return {x * stage.size.x / width, y * stage.size.y / height};
     }
 
-    CairoEngraver engraver{shareDirectory() / "fonts"};
+    CairoEngraver engraver;
     Art art{shareDirectory(), engraver};
     SdlWindow window;
     DesktopSystem system;
