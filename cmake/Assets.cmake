@@ -1,4 +1,4 @@
-# Everything the game loads lies under share/orvane: art, fonts, pictures and sounds.
+# Everything the game loads lies under share/orvane: art, pictures and sounds.
 set(ORVANE_SHARE_DIR ${PROJECT_BINARY_DIR}/share/orvane)
 file(MAKE_DIRECTORY ${ORVANE_SHARE_DIR})
 # Installed where Debian puts a game: the programs in games/, what they load in share/games/orvane.
