@@ -3,7 +3,6 @@
 #include "Process.h"
 #include "driver/Session.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/services/Places.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +87,7 @@ void BareFrame(benchmark::State& state) {
     Session session;
     startBusyLevel(session);
     SdlWindow& window = session.host.window(width, height);
-    CairoEngraver engraver(shareDirectory() / "fonts");
+    CairoEngraver engraver;
     struct Bare {
         Owned<SDL_Texture, SDL_DestroyTexture> texture;
         SDL_FRect place;

@@ -11,6 +11,7 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 
 constexpr auto oddName = "Zoë & Łukasz Müller";
+constexpr auto otherScripts = "王小明 さくら 日本語 🛫";
 constexpr auto sorry = "return_button";
 constexpr int timeOut = 15 * Clock::framesPerSecond;
 
@@ -73,6 +74,21 @@ TEST(ScoreBoard, AResultShowsInAllThreeColumnsOfEitherServerAndIsKept) {
             player.click("returnButton");
             EXPECT_TRUE(player.shows("CHOOSE YOUR AIRPORT"));
         }
+}
+
+TEST(ScoreBoard, ANameInAnyScriptIsLegibleInTheFieldAndTheTable) {
+    Player player;
+    const auto legible = [&player] {
+        return std::ranges::count_if(player.host.stage.texts(), [](const TextField* text) {
+            return text->get() == otherScripts && text->legible();
+        });
+    };
+    player.click("submitButton");
+    player.host.stage.type(otherScripts);
+    EXPECT_EQ(legible(), 1);
+    player.host.stage.keyDown(key::enter);
+    player.awaitReplies();
+    EXPECT_EQ(legible(), 3);
 }
 
 TEST(ScoreBoard, SendsOneSubmissionAndThreeQueries) {

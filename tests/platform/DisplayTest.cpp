@@ -88,6 +88,30 @@ TEST_F(Display, AnEditableFieldCountsCharactersAndKeepsTheKeys) {
     EXPECT_THAT(heard, ElementsAre("enter", "key"));
 }
 
+// How far the most colourful pixel strays from grey, from 0 to 255.
+int colourfulness(cairo_surface_t* pixels) {
+    const unsigned char* data = cairo_image_surface_get_data(pixels);
+    const int stride = cairo_image_surface_get_stride(pixels);
+    int most = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(pixels); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(pixels); ++x) {
+            const unsigned char* pixel = data + y * stride + x * 4;
+            most = std::max(most, std::max({pixel[0], pixel[1], pixel[2]}) - std::min({pixel[0], pixel[1], pixel[2]}));
+        }
+    return most;
+}
+
+TEST_F(Display, ANameInAnyScriptIsDrawnLetterForLetter) {
+    for (const char* family : {"Inter", "B612"})
+        for (const char* name : {"Zoë Łukasz", "王小明", "さくら 日本語", "🛫✈️"})
+            EXPECT_TRUE(engraver.measure({.text = name, .style = {.family = family}}).legible) << family << " " << name;
+    EXPECT_FALSE(engraver.measure({.text = "\U000F0000"}).legible) << "no font has a letter for private use";
+
+    // White text, but an emoji keeps its own colours.
+    const Picture emoji{Picture::Text{.text = "🛫", .style = {.colour = 0xFFFFFF}}, {0, -20, 30, 10}};
+    EXPECT_GT(colourfulness(engraver.rasterise(emoji, {2, 2}).pixels.get()), 100);
+}
+
 TEST_F(Display, AMissingNameIsNamed) {
     Clip form(art, "form");
     EXPECT_THAT([&] { Clip(art, "unicorn"); }, ThrowsMessage<std::runtime_error>(HasSubstr("unicorn")));

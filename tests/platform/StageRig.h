@@ -4,7 +4,6 @@
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/sdl/CairoEngraver.h"
-#include "platform/services/Places.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -44,7 +43,7 @@ struct StageRig : testing::Test {
     }
 
     ScratchFolder share;
-    CairoEngraver engraver{shareDirectory() / "fonts"};
+    CairoEngraver engraver;
     Art art{withDrawings(), engraver};
     Graveyard graveyard;
     Stage stage{{400, 300}, graveyard};

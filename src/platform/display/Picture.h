@@ -57,6 +57,7 @@ public:
         Box box;
         int lines = 0;
         bool fits = true;
+        bool legible = true; // false if a letter has no font to draw it
     };
 
     virtual ~Engraver() = default;

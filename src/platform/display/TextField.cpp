@@ -35,6 +35,10 @@ bool TextField::fits() const {
     return engraver.measure(content).fits;
 }
 
+bool TextField::legible() const {
+    return engraver.measure(content).legible;
+}
+
 void TextField::makeEditable(int characters) {
     maxCharacters = characters;
     content.caret = true;

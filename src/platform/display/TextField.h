@@ -18,6 +18,8 @@ public:
     [[nodiscard]] int lineCount() const;
     // False if the text had to be cut.
     [[nodiscard]] bool fits() const;
+    // False if a letter has no font to draw it, and shows as a box.
+    [[nodiscard]] bool legible() const;
 
     // Gives the field the keyboard and a caret.
     void makeEditable(int characters);

@@ -6,8 +6,8 @@
 namespace orvane {
 
 Headless::Headless(Point stageSize, std::uint64_t seed, std::filesystem::path data)
-    : data(std::move(data)), engraver(std::make_unique<CairoEngraver>(shareDirectory() / "fonts")),
-      art(shareDirectory(), *engraver), random(seed), stage(stageSize, graveyard) {
+    : data(std::move(data)), engraver(std::make_unique<CairoEngraver>()), art(shareDirectory(), *engraver),
+      random(seed), stage(stageSize, graveyard) {
     stage.interpolates = false;
 }
 

@@ -10,7 +10,7 @@ namespace orvane {
 
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
-// Measures pictures and turns them into pixels, with librsvg, pango and the game's own fonts.
+// Measures pictures and turns them into pixels, with librsvg, pango and the system's fonts.
 class CairoEngraver : public Engraver {
 public:
     // Premultiplied pixels, and where the first of them lies from the picture's origin.
@@ -20,7 +20,7 @@ public:
         bool opaque = false;
     };
 
-    explicit CairoEngraver(const std::filesystem::path& fonts);
+    CairoEngraver();
 
     Box measure(const Picture::Shapes& shapes) override;
     TextExtent measure(const Picture::Text& text) override;

@@ -27,19 +27,26 @@ void forEachLine(PangoLayout* layout, const TextStyle& style, const auto& use) {
     }
 }
 
+// Whether fontconfig has the family itself rather than a stand-in for it.
+bool installed(const char* family) {
+    const Owned<FcPattern, FcPatternDestroy> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(family)));
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    const Owned<FcPattern, FcPatternDestroy> found(FcFontMatch(nullptr, wanted.get(), &result));
+    FcChar8* name = nullptr;
+    return found && FcPatternGetString(found.get(), FC_FAMILY, 0, &name) == FcResultMatch &&
+           std::string_view(reinterpret_cast<const char*>(name)) == family;
+}
+
 } // namespace
 
-CairoEngraver::CairoEngraver(const std::filesystem::path& fonts) {
-    // Only the game's fonts are known, so text looks the same everywhere and the start waits for no font cache.
-    static const bool found = [&fonts] {
-        const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
-        for (const auto& file : std::filesystem::directory_iterator(fonts))
-            FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.path().c_str()));
-        const FcFontSet* added = FcConfigGetFonts(config.get(), FcSetApplication);
-        return added && added->nfont > 0 && FcConfigSetCurrent(config.get()) == FcTrue;
-    }();
+// The system's fonts, so that the game's type is found where the system keeps it, and a letter that it lacks, as in
+// a name from another script, is drawn in whichever installed font has it.
+CairoEngraver::CairoEngraver() {
+    static const bool found = installed("Inter") && installed("B612");
     if (!found)
-        throw std::runtime_error("there are no fonts in " + fonts.string());
+        throw std::runtime_error("the type is missing: install Inter and B612 (fonts-inter and fonts-b612)");
     context.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -84,6 +91,7 @@ Engraver::TextExtent CairoEngraver::measure(const Picture::Text& text) {
     });
     extent.fits = pango_layout_is_ellipsized(layout.get()) == FALSE &&
                   pango_layout_get_line_count(layout.get()) <= text.style.lines;
+    extent.legible = pango_layout_get_unknown_glyphs_count(layout.get()) == 0;
     return extent;
 }
 
@@ -95,12 +103,14 @@ void CairoEngraver::paint(cairo_t* cr, const Picture::Text& text) {
         cairo_save(cr);
         cairo_move_to(cr, start.x, start.y);
         cairo_scale(cr, 1 / oversize, 1 / oversize);
-        pango_cairo_layout_line_path(cr, line);
+        // Shown rather than filled as an outline, so that colour emoji keep their colours.
+        pango_cairo_show_layout_line(cr, line);
         cairo_restore(cr);
-        if (text.caret)
+        if (text.caret) {
             cairo_rectangle(cr, start.x + width + style.size * 0.08, start.y - style.size * 0.85, style.size * 0.09,
                             style.size);
-        cairo_fill(cr);
+            cairo_fill(cr);
+        }
     });
 }
 

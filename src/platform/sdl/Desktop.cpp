@@ -154,7 +154,7 @@ private:
     }
 
     FolderLock lock{userDataDirectory()};
-    CairoEngraver engraver{shareDirectory() / "fonts"};
+    CairoEngraver engraver;
     Art art{shareDirectory(), engraver};
     SdlWindow window;
     DesktopSystem system;

@@ -14,7 +14,7 @@ namespace orvane {
 std::filesystem::path shareDirectory() {
     const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
     const std::filesystem::path beside = folder / "share/orvane";
-    return std::filesystem::exists(beside) ? beside : folder.parent_path() / "share/orvane";
+    return std::filesystem::exists(beside) ? beside : (folder / ORVANE_INSTALLED_SHARE).lexically_normal();
 }
 
 std::filesystem::path userDataDirectory() {

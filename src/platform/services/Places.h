@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-// Where the game's art, fonts and sounds lie: beside the program in a build tree, beside its folder when installed.
+// Where the game's art and sounds lie: beside the program in a build tree, where the install put them otherwise.
 std::filesystem::path shareDirectory();
 
 // Where the player's data is kept, by the XDG rules. Empty if the user has no home.
