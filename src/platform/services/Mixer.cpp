@@ -11,7 +11,9 @@ constexpr double samplesPerMs = OggStream::sampleRate / 1000.0;
 // Music and engines go down under a pilot's words: quickly, a moment before the first, and slowly after the last.
 constexpr float musicUnderSpeech = 0.32F;
 constexpr float effectsUnderSpeech = 0.6F;
+// They stay down through the short pause between two read-backs rather than bob up in it.
 constexpr Mixer::Sample lookAhead = static_cast<Mixer::Sample>(40 * samplesPerMs);
+constexpr Mixer::Sample hold = static_cast<Mixer::Sample>(600 * samplesPerMs);
 const float attack = 1 - static_cast<float>(std::exp(-1 / (35 * samplesPerMs)));
 const float release = 1 - static_cast<float>(std::exp(-1 / (450 * samplesPerMs)));
 
@@ -83,7 +85,9 @@ void Mixer::mix(std::span<float> stereo) {
             return !mix(voice, stereo);
         }
     });
-    giveWay(music, effects, speaking(end));
+    if (speaking(end))
+        spokenUntil = end + hold;
+    giveWay(music, effects, end <= spokenUntil);
     addInto(stereo, music);
     addInto(stereo, effects);
     samplesMixed = end;

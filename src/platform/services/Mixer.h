@@ -58,6 +58,7 @@ private:
     std::list<Voice> voices;
     Sample samplesMixed = 0;
     float ducked = 0; // how far music and engines have given way, from 0 to 1
+    Sample spokenUntil = -1;
 };
 
 } // namespace orvane
