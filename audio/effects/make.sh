@@ -44,7 +44,8 @@ propeller() {
 
 # cockpit HUM-HZ AIR-HZ: what an open microphone hears, beginning with the click of the key.
 cockpit() {
-    layer -4 synth 7 pinknoise sinc 250-3800 equalizer "$2" 1q 8 fade 0.02 7 0.3
+    # The air is a gentle hump, not a peak: a peak in the speech band reads as a vowel and masks the real ones.
+    layer -4 synth 7 pinknoise sinc 250-3800 equalizer "$2" 1q 3 fade 0.02 7 0.3
     layer -17 synth 7 sawtooth "$1" sinc 250-1800 tremolo 0.7 20 fade 0.02 7 0.3
     layer 0 synth 0.03 whitenoise sinc 600-3800 fade l 0 0.03 0.03
 }
@@ -57,14 +58,15 @@ case $name in
     takeoff1) db=-29; jet 7.0 3.2 1300/2900 600 0 ;;
     takeoff2) db=-29; jet 6.0 2.6 1800/3900 1000 -4 ;;
     takeoff3) db=-28; jet 7.8 3.6 1000/2400 430 0 ;;
-    Prop_landing) db=-31; propeller 5.4 2.2 104/84 106/85 ;;
+    # Its sweeps fall evenly: sox draws a falling exponential sweep of a sawtooth on one side of zero only.
+    Prop_landing) db=-32.5; propeller 5.4 2.2 104-84 106-85 ;;
     Prop3) db=-29; propeller 6.4 2.8 78/118 79.5/120 ;;
-    v1_cockpit) db=-49; cockpit 100 500 ;;
-    v2_cockpit) db=-49; cockpit 133 1100 ;;
-    v3_cockpit) db=-49; cockpit 80 750 ;;
-    Gap) # the squelch as the key is let go, then quiet
-        db=-42
-        layer 0 synth 0.07 whitenoise sinc 700-3800 fade t 0.004 0.07 0.05 pad 0.03 0.4
+    v1_cockpit) db=-52; cockpit 100 500 ;;
+    v2_cockpit) db=-52; cockpit 133 1100 ;;
+    v3_cockpit) db=-52; cockpit 80 750 ;;
+    Gap) # the squelch as the key is let go, then quiet; kept above the vowels, which it would otherwise mimic
+        db=-44
+        layer 0 synth 0.07 whitenoise sinc 1500-3800 fade t 0.004 0.07 0.05 pad 0.03 0.4
         layer -8 synth 0.02 square 1150 lowpass 3000 fade l 0 0.02 0.02 pad 0.02 ;;
     Click)
         db=-36

@@ -12,7 +12,7 @@ struct Period {
     Point firstRow;
 };
 
-constexpr std::array<Period, 3> periods{{{1, {112, 162}}, {7, {422, 165}}, {30, {732, 162}}}};
+constexpr std::array<Period, 3> periods{{{1, {112, 162}}, {7, {422, 162}}, {30, {732, 162}}}};
 constexpr double rowHeight = 18;
 constexpr double timeOut = 15000;
 

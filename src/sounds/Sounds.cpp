@@ -38,8 +38,7 @@ void Sounds::startMusic(int song) {
     const std::string clip = "Song" + std::to_string(song);
     const double volume = song == titleSong ? 0.2 : 0.4;
     if (const auto loop = loopLength(song)) {
-        songSoundChannel = audio.play(clip, volume);
-        songTimer.after(*loop, [this, song] { restartSong(song); });
+        songSoundChannel = audio.loop(clip, volume, *loop);
     } else {
         songSoundChannel = audio.play(clip, volume, [this] { restartSong(songNumberForRepeat); });
     }
@@ -51,7 +50,6 @@ void Sounds::restartSong(int song) {
 }
 
 void Sounds::stopMusic() {
-    songTimer.cancel();
     if (songSoundChannel != 0)
         audio.stop(std::exchange(songSoundChannel, 0));
 }

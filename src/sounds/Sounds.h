@@ -9,7 +9,7 @@ class Sounds {
 public:
     static constexpr int titleSong = 2;
 
-    Sounds(Audio& audio, Clock& clock) : audio(audio), radio(audio, clock), songTimer(clock) {}
+    Sounds(Audio& audio, Clock& clock) : audio(audio), radio(audio, clock) {}
 
     // False if it was not played.
     bool playEffect(std::string_view clip);
@@ -37,7 +37,6 @@ private:
 
     Audio& audio;
     Radio radio;
-    Timer songTimer;
     bool muted = false;
     int songNumberForRepeat = 0;
     Audio::Channel songSoundChannel = 0;

@@ -103,6 +103,12 @@ void autopilot(Session& session, Arguments& arguments, Json&) {
     session.autopilot = setting == "on";
 }
 
+// record FILE [plain]: plain keeps the music up under the radio, as it once was.
+void record(Session& session, Arguments& arguments, Json&) {
+    const std::string file = arguments.next();
+    session.host.record(file, arguments.rest() != "plain");
+}
+
 void shot(Session& session, Arguments& arguments, Json&) {
     const std::string file = arguments.next();
     const int width = arguments.between(16, 8192);
@@ -124,6 +130,7 @@ const std::map<std::string, void (*)(Session&, Arguments&, Json&)> commands{
     {"arrive", arrive},
     {"autopilot", autopilot},
     {"shot", shot},
+    {"record", record},
     {"state", state},
 };
 

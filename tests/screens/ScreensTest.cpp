@@ -145,6 +145,14 @@ TEST_F(FrontEnd, EveryAwardHasANoteThatFits) {
         click(tile.name);
         EXPECT_EQ(screen().text("note1").get(), tile.label);
         EXPECT_TRUE(screen().text("note1").fits() && screen().text("note2").fits()) << tile.label;
+        // A press on the title row would grab the note and drag it if the note lay over it.
+        const auto close = host.stage.controls().back().reachableAt;
+        for (double x = 40; x < 1048; x += 48) {
+            host.stage.press({x, 52});
+            host.stage.move({x, 400});
+            host.stage.release({x, 400});
+        }
+        EXPECT_EQ(host.stage.controls().back().reachableAt, close) << tile.label << " covers the title";
         click("Close");
     }
 }

@@ -19,6 +19,10 @@ protected:
         completion = std::move(onComplete);
         return static_cast<Channel>(starts.size());
     }
+    Channel loop(std::string_view clip, double volume, double every) override {
+        loops.emplace_back(std::string(clip) + " every " + std::to_string(std::lround(every)));
+        return play(clip, volume, {});
+    }
     void stop(Channel channel) override { stopped.insert(channel); }
     void stopAll() override {}
     [[nodiscard]] double length(std::string_view) const override { return 500; }
@@ -32,6 +36,7 @@ protected:
     Sounds sounds{*this, clock};
     std::vector<std::string> played;
     std::vector<double> starts;
+    std::vector<std::string> loops;
     std::set<Channel> stopped;
     std::function<void()> completion;
 };
@@ -82,11 +87,14 @@ TEST_F(SoundsTest, EachSwitchSilencesItsOwnKindOnly) {
 }
 
 TEST_F(SoundsTest, ShortSongsLoopOnTheBarAndLongOnesGiveWayAtTheirEnd) {
-    sounds.startMusic(9);
-    heardWithin(20'000);
-    EXPECT_THAT(starts, ElementsAre(0, 9016, 18032));
+    sounds.startMusic(Sounds::titleSong);
     sounds.stopMusic();
-    EXPECT_THAT(heardWithin(20'000), IsEmpty());
+    sounds.startMusic(9);
+    sounds.startMusic(4);
+    EXPECT_THAT(heardWithin(20'000), ElementsAre("Song2", "Song9"));
+    EXPECT_THAT(loops, ElementsAre("Song2 every 15338", "Song9 every 9016"));
+    sounds.stopMusic();
+    EXPECT_THAT(stopped, ElementsAre(1, 2));
 
     sounds.startMusic(3);
     sounds.startMusic(5);

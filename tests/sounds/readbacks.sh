@@ -3,30 +3,8 @@
 # recogniser listen to them. Nine in ten must come out whole.
 source "$(dirname "$0")/../../audio/common.sh"
 sounds=$1 voice=$2
-declare -A said
-while read -r name words; do said[$name]=$words; done < <(grep '^[a-z]' "$(dirname "$0")/../../audio/voices/words.txt")
-
-airlines=(bigjet starburst slamjet bluestar budget)
-digits=(zero one two three four five six seven eight nine)
-plain=(request_taxi on_the_pushback expedite_off going_around slow_down speed_up right_turn left_turn)
-withRunway=(hold_short cross line_up cleared_for_takeoff cleared_immediate_takeoff will_land)
-phrases=("${withRunway[@]}" "${plain[@]}")
+source "$(dirname "$0")/recogniser.sh"
 sides=(left right "")
-
-oneOf() {
-    local name choices=""
-    for name in "$@"; do choices+=" | ${said[$name]}"; done
-    echo "(${choices:3})"
-}
-cat > "$work/grammar" <<GRAMMAR
-#JSGF V1.0;
-grammar radio;
-<digit> = $(oneOf "${digits[@]}");
-public <call> = $(oneOf "${airlines[@]}") <digit> <digit> <digit>
-    ($(oneOf "${plain[@]}") | $(oneOf "${withRunway[@]}") runway <digit> <digit> [left | right]);
-GRAMMAR
-model=/usr/share/pocketsphinx/model/en-us
-{ grep -wFf <(printf '%s\n' ${said[*]}) $model/cmudict-en-us.dict | grep -v '^niner '; echo "niner N AY N ER"; } > "$work/dictionary"
 for name in "${!said[@]}"; do sox "$sounds/v${voice}_$name.ogg" "$work/$name.wav" trim 0 -0.17; done
 
 calls=42
@@ -42,9 +20,8 @@ for ((i = 0; i < calls; ++i)); do
     echo "${words:1}" >> "$work/expected"
 done
 
-pocketsphinx_batch -adcin yes -cepdir "$work" -cepext .raw -ctl "$work/calls" -hmm $model/en-us -dict "$work/dictionary" \
-    -jsgf "$work/grammar" -hyp "$work/heard" -logfn "$work/log"
-sed 's/ *(.*//' "$work/heard" | paste -d '|' "$work/expected" - | awk -F '|' '
+recognise calls
+paste -d '|' "$work/expected" "$work/calls.heard" | awk -F '|' '
     $1 == $2 { ++right; next }
     { print "said \"" $1 "\", heard \"" $2 "\"" }
     END { print right " of " NR " understood"; exit right * 10 < NR * 9 }'

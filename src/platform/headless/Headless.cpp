@@ -3,6 +3,9 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/Places.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvane {
 
 Headless::Headless(Point stageSize, std::uint64_t seed, std::filesystem::path data)
@@ -22,6 +25,7 @@ void Headless::frames(int count) {
         http.poll(std::chrono::milliseconds(10));
         clock.advanceTo(clock.now() + Clock::frameLength);
         stage.runFrame();
+        audio.keepUp();
     }
 }
 
@@ -46,11 +50,72 @@ std::int64_t Headless::date() const {
 }
 
 Headless::NotedAudio::NotedAudio(Clock& clock, std::vector<std::string>& played)
-    : SilentAudio(shareDirectory() / "sounds", clock), played(played) {}
+    : DeviceAudio(shareDirectory() / "sounds", clock), played(played) {
+    listened = false;
+}
 
 Audio::Channel Headless::NotedAudio::play(std::string_view clip, double volume, std::function<void()> onComplete) {
+    const Channel channel = DeviceAudio::play(clip, volume, std::move(onComplete));
+    note(clip, channel, volume);
+    return channel;
+}
+
+Audio::Channel Headless::NotedAudio::loop(std::string_view clip, double volume, double every) {
+    const Channel channel = DeviceAudio::loop(clip, volume, every);
+    note(clip, channel, volume);
+    return channel;
+}
+
+void Headless::NotedAudio::note(std::string_view clip, Channel channel, double volume) {
     played.emplace_back(clip);
-    return SilentAudio::play(clip, volume, std::move(onComplete));
+    if (!listened)
+        return;
+    const Mixer::Sample start = sampleForNow();
+    log << start << ' ' << clip << '\n';
+    if (const Mixer::Layer layer = Mixer::layerOf(clip); layer == Mixer::Layer::radio || layer == Mixer::Layer::speech)
+        radio.add(channel, fileOf(clip), static_cast<float>(volume), start);
+}
+
+Mixer::Sample Headless::NotedAudio::sampleForNow() {
+    return std::llround(clock.now() * OggStream::sampleRate / 1000) - recordedFrom;
+}
+
+void Headless::NotedAudio::stop(Channel channel) {
+    DeviceAudio::stop(channel);
+    radio.stop(channel);
+}
+
+void Headless::NotedAudio::stopAll() {
+    DeviceAudio::stopAll();
+    radio.stopAll();
+}
+
+void Headless::NotedAudio::record(const std::filesystem::path& file, bool givingWay) {
+    const auto open = [&file](std::ofstream& stream, const char* ending) {
+        stream.open(file.string() + ending, std::ios::binary);
+        if (!stream)
+            throw std::runtime_error("cannot write " + file.string() + ending);
+    };
+    open(all, ".raw");
+    open(radioAlone, ".radio.raw");
+    open(log, ".log");
+    recordedFrom = std::llround(clock.now() * OggStream::sampleRate / 1000);
+    mixer.givesWay = givingWay;
+    listened = true;
+}
+
+void Headless::NotedAudio::keepUp() {
+    if (!listened)
+        return;
+    const Mixer::Sample due = sampleForNow() - mixer.mixed();
+    for (auto [from, to] : {std::pair{&mixer, &all}, {&radio, &radioAlone}}) {
+        std::vector<float> stereo(2 * due);
+        from->mix(stereo);
+        std::vector<std::int16_t> samples(stereo.size());
+        std::ranges::transform(stereo, samples.begin(), &Mixer::toDevice);
+        to->write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    }
+    log.flush();
 }
 
 } // namespace orvane

@@ -4,11 +4,13 @@
 #include "platform/base/Random.h"
 #include "platform/display/Art.h"
 #include "platform/display/Stage.h"
+#include "platform/services/DeviceAudio.h"
 #include "platform/services/FolderLock.h"
 #include "platform/services/HttpClient.h"
-#include "platform/services/SilentAudio.h"
 #include "platform/services/SqliteStorage.h"
 #include "platform/services/System.h"
+
+#include <fstream>
 
 namespace orvane {
 
@@ -23,6 +25,9 @@ public:
     ~Headless() override;
 
     void frames(int count);
+    // FILE.raw is the whole mix, FILE.radio.raw the radio alone (16-bit stereo, 44.1 kHz); FILE.log has the start of
+    // each clip.
+    void record(const std::filesystem::path& file, bool givingWay) { audio.record(file, givingWay); }
     // A PNG of the stage, drawn as the real window would draw it.
     void shot(const std::filesystem::path& file, int width, int height);
     // The unseen window that draws shots of that size.
@@ -43,13 +48,28 @@ public:
     std::vector<std::string> played;
 
 private:
-    class NotedAudio : public SilentAudio {
+    // Mixes only once it is told to record: what the player would hear, and the radio alone, at exactly the pace of
+    // the clock. Each clip that starts is logged with its sample.
+    class NotedAudio : public DeviceAudio {
     public:
         NotedAudio(Clock& clock, std::vector<std::string>& played);
         Channel play(std::string_view clip, double volume, std::function<void()> onComplete) override;
+        Channel loop(std::string_view clip, double volume, double every) override;
+        void stop(Channel channel) override;
+        void stopAll() override;
+
+        void record(const std::filesystem::path& file, bool givingWay);
+        void keepUp();
 
     private:
+        // A device that keeps perfect time: every clip starts at its moment on the clock.
+        Mixer::Sample sampleForNow() override;
+        void note(std::string_view clip, Channel channel, double volume);
+
         std::vector<std::string>& played;
+        Mixer radio;
+        std::ofstream all, radioAlone, log;
+        Mixer::Sample recordedFrom = 0;
     };
 
     std::filesystem::path data;

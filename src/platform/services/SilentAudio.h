@@ -14,6 +14,7 @@ public:
     SilentAudio(std::filesystem::path folder, Clock& clock) : clock(clock), folder(std::move(folder)) {}
 
     Channel play(std::string_view clip, double volume, std::function<void()> onComplete) override;
+    Channel loop(std::string_view clip, double volume, double every) override;
     void stop(Channel channel) override { playing.erase(channel); }
     void stopAll() override { playing.clear(); }
     // Throws an error that names the clip if it can't be read.
