@@ -6,6 +6,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <latch>
 
 namespace orvane {
@@ -16,10 +21,10 @@ using testing::HasSubstr;
 
 class ScoreServer : public testing::Test {
 protected:
-    httplib::Response get(const std::string& target) {
+    httplib::Response get(const std::string& target, int patience = 60) {
         httplib::Client client(server->address);
         client.set_url_encode(false);
-        client.set_read_timeout(60);
+        client.set_read_timeout(patience);
         const auto result = client.Get(target);
         return result ? *result : httplib::Response();
     }
@@ -73,6 +78,27 @@ TEST_F(ScoreServer, TakesOddTextAsText) {
 
     const std::string page = get("/assets/facebook/orvane/desktopAppIndex_achievement.php?file=%3Cscript%3E").body;
     EXPECT_THAT(page, testing::AllOf(HasSubstr("&lt;script&gt;"), testing::Not(HasSubstr("<script>"))));
+}
+
+// Some of them say nothing; the others begin a request and never end it.
+TEST_F(ScoreServer, AnswersAtOnceWhileManyClientsDawdleAndFilesAreFew) {
+    server.emplace(file, 64);
+    const long threads = server->threads();
+    std::vector<int> crowd;
+    for (int client = 0; client < 64; ++client) {
+        crowd.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(server->port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(crowd.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const std::string_view unfinished = "GET / HTTP/1.1\r\nHost: x\r\n";
+        if (client % 2 == 0)
+            send(crowd.back(), unfinished.data(), unfinished.size(), MSG_NOSIGNAL);
+    }
+    // Well within the game's patience, and far from what a crowd like this used to cost.
+    EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200);
+    EXPECT_EQ(server->threads(), threads);
+    for (const int socket : crowd)
+        close(socket);
 }
 
 TEST_F(ScoreServer, LosesNothingFromSixteenClientsAtOnceEvenWhenKilled) {

@@ -7,10 +7,11 @@
 
 namespace orvane {
 
-ServerProcess::ServerProcess(const std::filesystem::path& scoreFile)
-    : output(popen(
-          ("echo $$; exec '" ORVANE_SERVER_PROGRAM "' --listen 127.0.0.1:0 --db '" + scoreFile.string() + "'").c_str(),
-          "r")),
+ServerProcess::ServerProcess(const std::filesystem::path& scoreFile, int fileLimit)
+    : output(popen(((fileLimit > 0 ? "ulimit -n " + std::to_string(fileLimit) + "; " : std::string()) +
+                    "echo $$; exec '" ORVANE_SERVER_PROGRAM "' --listen 127.0.0.1:0 --db '" + scoreFile.string() + "'")
+                       .c_str(),
+                   "r")),
       process(std::stoi(readLine())) {
     const std::string greeting = readLine();
     address = greeting.substr(greeting.find("http"));
@@ -19,6 +20,15 @@ ServerProcess::ServerProcess(const std::filesystem::path& scoreFile)
 ServerProcess::~ServerProcess() {
     kill(process, SIGKILL);
     pclose(output);
+}
+
+int ServerProcess::port() const {
+    return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
+long ServerProcess::threads() const {
+    const std::filesystem::directory_iterator tasks("/proc/" + std::to_string(process) + "/task");
+    return std::distance(begin(tasks), end(tasks));
 }
 
 std::string ServerProcess::readLine() {

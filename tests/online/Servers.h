@@ -12,10 +12,14 @@ namespace orvane {
 // The real orvane-server in a process of its own, which is killed without warning at the end.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& scoreFile);
+    // Zero leaves the limit of open files as it is.
+    explicit ServerProcess(const std::filesystem::path& scoreFile, int fileLimit = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
+
+    [[nodiscard]] int port() const;
+    [[nodiscard]] long threads() const;
 
     std::string address;
 
