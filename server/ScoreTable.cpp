@@ -31,10 +31,13 @@ void ScoreTable::add(std::int64_t board, const std::string& username, std::int64
 std::string ScoreTable::best(std::int64_t board, std::int64_t since) {
     const std::lock_guard lock(mutex);
     auto records = nlohmann::ordered_json::array();
-    for (const Sqlite::Row& row : database().run(
-             "SELECT username, score FROM scores WHERE board = ? AND time >= ? ORDER BY score DESC, rowid LIMIT ?",
-             {board, since, std::int64_t{rowsPerBoard}}))
-        records.push_back({{"username", std::get<std::string>(row[0])}, {"score", std::get<std::int64_t>(row[1])}});
+    // Rows written by hand or by an older server may hold anything.
+    for (const Sqlite::Row& row :
+         database().run("SELECT username, score FROM scores WHERE board = ? AND time >= ? AND typeof(username) = "
+                        "'text' AND typeof(score) = 'integer' ORDER BY score DESC, rowid LIMIT ?",
+                        {board, since, std::int64_t{rowsPerBoard}}))
+        if (const auto& name = std::get<std::string>(row[0]); isUtf8(name))
+            records.push_back({{"username", name}, {"score", std::get<std::int64_t>(row[1])}});
     return records.dump();
 }
 

@@ -8,7 +8,6 @@
 #include "platform/services/Places.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 
@@ -37,16 +36,13 @@ std::int64_t board(const Request& request) {
     return wholeNumber(request, "levelmode", 1, 24);
 }
 
-std::string username(const Request& request) try {
-    std::string name = request.get_param_value("username");
+std::string username(const Request& request) {
+    std::string name = withoutDirectionControls(request.get_param_value("username"));
     const auto characters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; });
-    // Writing it as JSON throws unless it is UTF-8.
     if (!request.has_param("username") || characters > longestUsername || name.find('\0') != std::string::npos ||
-        nlohmann::json(name).dump().empty())
+        !isUtf8(name))
         throw BadRequest("username");
     return name;
-} catch (const nlohmann::json::exception&) {
-    throw BadRequest("username");
 }
 
 std::int64_t periodStart(const Request& request) {

@@ -80,6 +80,33 @@ TEST_F(ScoreServer, TakesOddTextAsText) {
     EXPECT_THAT(page, testing::AllOf(HasSubstr("&lt;script&gt;"), testing::Not(HasSubstr("<script>"))));
 }
 
+TEST_F(ScoreServer, LeavesOutRowsOfAnotherTypeAndServesTheRest) {
+    server.reset();
+    std::filesystem::remove(file);
+    {
+        Sqlite older(file);
+        older.run("CREATE TABLE scores (board INTEGER, username TEXT, score INTEGER, time INTEGER)");
+        for (const std::string values : {"NULL, 9", "X'4161', 9", "CAST(X'FF' AS TEXT), 9", "'Ann', NULL",
+                                         "'Ann', 'many'", "'Ann', 1e308", "'Ann', 2.5", "'Bob', 3", "'Cy', '2'"})
+            older.run("INSERT INTO scores VALUES (1, " + values + ", ?)", {millisecondsSince1970()});
+    }
+    server.emplace(file);
+    EXPECT_THAT(names(1, 1), ElementsAre("Bob", "Cy"));
+}
+
+TEST_F(ScoreServer, StoresNamesWithoutDirectionControls) {
+    for (const auto& [typed, kept] : directionTricks) {
+        std::string query = "/assets/orvane_scores/receiveData.php?levelmode=4&score=1&username=";
+        for (const unsigned char byte : typed)
+            query += {'%', "0123456789ABCDEF"[byte / 16], "0123456789ABCDEF"[byte % 16]};
+        EXPECT_EQ(get(query).status, 200) << kept;
+    }
+    const auto stored = Sqlite(file).run("SELECT username FROM scores ORDER BY rowid");
+    ASSERT_EQ(stored.size(), directionTricks.size());
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(std::get<std::string>(stored[i][0]), directionTricks[i].kept);
+}
+
 // Some of them say nothing; the others begin a request and never end it.
 TEST_F(ScoreServer, AnswersAtOnceWhileManyClientsDawdleAndFilesAreFew) {
     server.emplace(file, 64);

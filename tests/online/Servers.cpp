@@ -72,4 +72,11 @@ std::vector<std::string> ScriptedServer::requests() {
     return targets;
 }
 
+const std::vector<DirectionTrick> directionTricks{
+    {"\u202Eevil", "evil"},
+    {"a\u202Ab\u202Bc\u202Cd\u202De", "abcde"},
+    {"\u2066x\u2067y\u2068z\u2069", "xyz"},
+    {"Zo\u00EB \u2065\u206A\u202F\u200F", "Zo\u00EB \u2065\u206A\u202F\u200F"}, // their neighbours stay
+};
+
 } // namespace orvane

@@ -30,6 +30,13 @@ private:
     pid_t process;
 };
 
+// Names as typed, with and without the characters that turn or hide text.
+struct DirectionTrick {
+    std::string typed;
+    std::string kept;
+};
+extern const std::vector<DirectionTrick> directionTricks;
+
 // A score server that gives these replies in turn, and then keeps silent until it is told to go on.
 class ScriptedServer {
 public:
