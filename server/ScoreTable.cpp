@@ -18,6 +18,20 @@ Sqlite& ScoreTable::database() {
     return opened.emplace(std::move(fresh));
 }
 
+void ScoreTable::startAfreshIfDamaged(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing))
+        return;
+    try {
+        if (Sqlite(file).run("PRAGMA integrity_check(1)") == std::vector<Sqlite::Row>{{"ok"}})
+            return;
+    } catch (const Sqlite::Error& fault) {
+        if (fault.code != SQLITE_CORRUPT && fault.code != SQLITE_NOTADB)
+            return;
+    }
+    moveAside(file, "the score board");
+}
+
 void ScoreTable::open() {
     const std::lock_guard lock(mutex);
     database();

@@ -167,6 +167,25 @@ TEST(ScoreBoard, NamesLoseTheirDirectionControlsOnTheWayOutAndIn) {
         EXPECT_EQ(player.count(name.kept), 1) << name.kept;
 }
 
+TEST(ScoreBoard, ADamagedLocalBoardIsMovedAsideAndStartsAfresh) {
+    const ScratchFolder folder;
+    {
+        Player first(std::string(), folder.path);
+        first.submit("Ann");
+        first.awaitReplies();
+    }
+    const std::string sound = folder.read("scores.sqlite");
+    int number = 0;
+    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2)}) {
+        folder.write("scores.sqlite", damaged);
+        Player player(std::string(), folder.path);
+        player.submit(oddName);
+        player.awaitReplies();
+        EXPECT_EQ(player.count(oddName), 3);
+        EXPECT_EQ(folder.read("scores.sqlite.damaged-" + std::to_string(++number)), damaged);
+    }
+}
+
 TEST(ScoreBoard, ALongNameIsPlainTextCutToItsColumn) {
     std::string name = "<b>\\n";
     for (int i = 0; i < 5000; ++i)
