@@ -111,7 +111,7 @@ void Listener::gather() {
                 close(waiting[i].socket);
         waiting = std::move(still);
         if (watched[1].revents != 0)
-            acceptAll();
+            acceptSome();
     }
     for (const Client& client : waiting)
         close(client.socket);
@@ -128,8 +128,10 @@ bool Listener::readFrom(Client& client) {
            Clock::now() < client.deadline;
 }
 
-void Listener::acceptAll() {
-    for (;;) {
+// A few at a time, so that a flood of new clients can't push out those whose heads have come meanwhile.
+void Listener::acceptSome() {
+    constexpr int most = 64;
+    for (int accepted = 0; accepted < most; ++accepted) {
         const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0 && (errno == EINTR || errno == ECONNABORTED))
             continue;

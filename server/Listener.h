@@ -44,7 +44,7 @@ private:
 
     void gather();
     bool readFrom(Client& client);
-    void acceptAll();
+    void acceptSome();
     void handOver(Client& client);
     void work();
 

@@ -36,6 +36,17 @@ protected:
         return listed;
     }
 
+    int connectClient() {
+        const int client = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(server->port())),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return client;
+    }
+
+    static void say(int client, std::string_view text) { send(client, text.data(), text.size(), MSG_NOSIGNAL); }
+
     ScratchFolder folder;
     const std::filesystem::path file = folder.path / "scores.sqlite";
     std::optional<ServerProcess> server{file};
@@ -113,19 +124,29 @@ TEST_F(ScoreServer, AnswersAtOnceWhileManyClientsDawdleAndFilesAreFew) {
     const long threads = server->threads();
     std::vector<int> crowd;
     for (int client = 0; client < 64; ++client) {
-        crowd.push_back(socket(AF_INET, SOCK_STREAM, 0));
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(server->port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        ASSERT_EQ(connect(crowd.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        const std::string_view unfinished = "GET / HTTP/1.1\r\nHost: x\r\n";
+        crowd.push_back(connectClient());
         if (client % 2 == 0)
-            send(crowd.back(), unfinished.data(), unfinished.size(), MSG_NOSIGNAL);
+            say(crowd.back(), "GET / HTTP/1.1\r\nHost: x\r\n");
     }
     // Well within the game's patience, and far from what a crowd like this used to cost.
     EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200);
     EXPECT_EQ(server->threads(), threads);
     for (const int socket : crowd)
         close(socket);
+}
+
+TEST_F(ScoreServer, DropsAClientThatTricklesItsRequestForever) {
+    const int client = connectClient();
+    say(client, "GET / HTTP/1.1\r\n");
+    char received = 0;
+    bool dropped = false;
+    for (int line = 0; line < 20 && !dropped; ++line) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        say(client, "X-Slow: 1\r\n");
+        dropped = recv(client, &received, 1, MSG_DONTWAIT) == 0;
+    }
+    EXPECT_TRUE(dropped);
+    close(client);
 }
 
 TEST_F(ScoreServer, LosesNothingFromSixteenClientsAtOnceEvenWhenKilled) {
