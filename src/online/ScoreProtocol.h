@@ -24,6 +24,7 @@ struct ScoreList {
 
 // Without the characters that reverse or hide the text around them, which have no place in a name.
 std::string withoutDirectionControls(std::string_view text);
+// Whether it is whole UTF-8, as a name must be.
 bool isUtf8(const std::string& text);
 
 // The path and query of the two requests. Dates are milliseconds since 1970.
