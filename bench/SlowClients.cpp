@@ -30,6 +30,17 @@ constexpr auto lineInterval = 3s;
 constexpr auto patience = 60s;
 constexpr auto watchFor = 15s; // from the first connection, for the count of those the server dropped
 
+// For the server's database, and gone with it at the end.
+struct Folder {
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() { std::filesystem::remove_all(path); }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("orvane-slow-" + std::to_string(getpid()));
+};
+
 struct Server {
     pid_t process = -1;
     int port = 0;
@@ -125,9 +136,8 @@ int number(const char* text) {
 }
 
 void run(const std::string& program, const std::string& kind, int count, int fileLimit) {
-    const auto folder = std::filesystem::temp_directory_path() / ("orvane-slow-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const Server server = start(program, folder / "scores.sqlite", static_cast<rlim_t>(fileLimit));
+    const Folder folder;
+    const Server server = start(program, folder.path / "scores.sqlite", static_cast<rlim_t>(fileLimit));
     Peak peak;
     std::atomic<bool> done = false;
     std::thread watcher(watch, server.process, std::ref(peak), std::cref(done));
@@ -157,7 +167,6 @@ void run(const std::string& program, const std::string& kind, int count, int fil
         close(socket);
     kill(server.process, SIGKILL);
     waitpid(server.process, nullptr, 0);
-    std::filesystem::remove_all(folder);
 
     std::cout << std::filesystem::path(program).parent_path().filename().string() << ": " << count << ' ' << kind
               << (fileLimit > 0 ? " under a limit of " + std::to_string(fileLimit) + " files" : std::string())
