@@ -12,6 +12,9 @@ class ScoreTable {
 public:
     explicit ScoreTable(std::filesystem::path file) : file(std::move(file)) {}
 
+    // A file that is damaged, or no database at all, is moved aside, so that the board starts afresh.
+    static void startAfreshIfDamaged(const std::filesystem::path& file);
+
     void open();
     // The score is on the disk when this returns. Times are milliseconds since 1970.
     void add(std::int64_t board, const std::string& username, std::int64_t score, std::int64_t time);

@@ -1,15 +1,15 @@
 #include "StandIn.h"
 
+#include "Exchange.h"
+#include "Listener.h"
 #include "Pages.h"
 #include "ScoreTable.h"
 #include "online/ScoreProtocol.h"
 #include "platform/services/Places.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <future>
 
 namespace orvane {
 namespace {
@@ -36,16 +36,13 @@ std::int64_t board(const Request& request) {
     return wholeNumber(request, "levelmode", 1, 24);
 }
 
-std::string username(const Request& request) try {
-    std::string name = request.get_param_value("username");
+std::string username(const Request& request) {
+    std::string name = withoutDirectionControls(request.get_param_value("username"));
     const auto characters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; });
-    // Writing it as JSON throws unless it is UTF-8.
     if (!request.has_param("username") || characters > longestUsername || name.find('\0') != std::string::npos ||
-        nlohmann::json(name).dump().empty())
+        !isUtf8(name))
         throw BadRequest("username");
     return name;
-} catch (const nlohmann::json::exception&) {
-    throw BadRequest("username");
 }
 
 std::int64_t periodStart(const Request& request) {
@@ -56,10 +53,20 @@ std::int64_t periodStart(const Request& request) {
     return millisecondsSince1970() - days * day;
 }
 
+// The routes, answering one request a connection.
+struct Router : httplib::Server {
+    void answer(int socket, const std::string& received) {
+        Exchange exchange(socket, received);
+        bool closed = false;
+        process_request(exchange, true, closed, [](Request&) {});
+    }
+};
+
 } // namespace
 
 struct StandIn::Service {
-    explicit Service(const std::filesystem::path& scoreFile) : scores(scoreFile) {
+    Service(const std::string& host, int port, const std::filesystem::path& scoreFile) : scores(scoreFile) {
+        router.set_payload_max_length(0);
         constexpr auto html = "text/html; charset=utf-8";
         serve("/assets/orvane_scores/receiveData.php", "text/plain", [this](const Request& request) {
             scores.add(board(request), username(request), wholeNumber(request, "score"), millisecondsSince1970());
@@ -75,10 +82,12 @@ struct StandIn::Service {
         serve(share + "TTscore.php", html, [](const Request& r) { return timeTrialPage(wholeNumber(r, "score")); });
         for (const SitePage& page : sitePages())
             serve(page.path, html, [content = page.html](const Request&) { return content; });
+        listener.emplace(host, port,
+                         [this](int socket, const std::string& received) { router.answer(socket, received); });
     }
 
     void serve(const std::string& path, const char* type, std::function<std::string(const Request&)> answer) {
-        server.Get(path, [type, answer = std::move(answer)](const Request& request, Response& response) {
+        router.Get(path, [type, answer = std::move(answer)](const Request& request, Response& response) {
             try {
                 response.set_content(answer(request), type);
             } catch (const BadRequest& fault) {
@@ -92,39 +101,18 @@ struct StandIn::Service {
     }
 
     ScoreTable scores;
-    httplib::Server server;
-    std::promise<void> ended;
+    Router router;
+    // Last, so that it stops before what it serves goes.
+    std::optional<Listener> listener;
 };
 
 StandIn::StandIn(const std::string& host, int port, const std::filesystem::path& scoreFile)
-    : service(std::make_shared<Service>(scoreFile)), boundPort(port) {
-    httplib::Server& server = service->server;
-    server.set_keep_alive_max_count(1);
-    server.set_payload_max_length(0);
-    // Not the library's default, which lets a second server share the port unnoticed.
-    socket_t listening = -1;
-    server.set_socket_options([&listening](socket_t socket) {
-        const int yes = 1;
-        setsockopt(listening = socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    if (port == 0)
-        boundPort = server.bind_to_any_port(host);
-    if (boundPort < 0 || (port != 0 && !server.bind_to_port(host, port)))
-        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
-    // The library's own backlog of five turns clients away when a few more come at once.
-    listen(listening, SOMAXCONN);
-    std::thread([kept = service] {
-        kept->server.listen_after_bind();
-        kept->ended.set_value();
-    }).detach();
-    while (!server.is_running())
-        std::this_thread::yield();
-}
+    : service(std::make_unique<Service>(host, port, scoreFile)) {}
 
-// A browser may hold an idle connection open for seconds, and the game's exit does not wait for that.
-StandIn::~StandIn() {
-    service->server.stop();
-    service->ended.get_future().wait_for(std::chrono::milliseconds(100));
+StandIn::~StandIn() = default;
+
+int StandIn::port() const {
+    return service->listener->port();
 }
 
 } // namespace orvane

@@ -15,13 +15,12 @@ public:
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
 
-    [[nodiscard]] int port() const { return boundPort; }
+    [[nodiscard]] int port() const;
 
 private:
     struct Service;
 
-    std::shared_ptr<Service> service;
-    int boundPort;
+    std::unique_ptr<Service> service;
 };
 
 } // namespace orvane

@@ -19,12 +19,15 @@ std::string percentEncoded(std::string_view text) {
     return encoded;
 }
 
+// A name or a score: text, or a whole number.
+bool showable(const nlohmann::json& value) {
+    return value.is_string() || value.is_number_integer();
+}
+
 // One line, and no more of it than any column could show.
 std::string asText(const nlohmann::json& value) {
     constexpr std::size_t longest = 200;
-    if (value.is_structured())
-        return "?";
-    std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    std::string text = withoutDirectionControls(value.is_string() ? value.get<std::string>() : value.dump());
     std::size_t end = std::min(longest, text.size());
     while ((static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) // not in the middle of a character
         --end;
@@ -36,9 +39,30 @@ std::string asText(const nlohmann::json& value) {
 
 } // namespace
 
+std::string withoutDirectionControls(std::string_view text) {
+    const auto control = [&text](std::size_t at) {
+        const auto byte = [&text, at](std::size_t offset) { return static_cast<unsigned char>(text[at + offset]); };
+        return at + 2 < text.size() && byte(0) == 0xE2 &&
+               ((byte(1) == 0x80 && byte(2) >= 0xAA && byte(2) <= 0xAE) || // U+202A to U+202E
+                (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9));  // U+2066 to U+2069
+    };
+    std::string kept;
+    for (std::size_t at = 0; at < text.size(); at += control(at) ? 3 : 1)
+        if (!control(at))
+            kept += text[at];
+    return kept;
+}
+
+// Writing it as JSON throws unless it is.
+bool isUtf8(const std::string& text) try {
+    return !nlohmann::json(text).dump().empty();
+} catch (const nlohmann::json::exception&) {
+    return false;
+}
+
 std::string submission(int levelMode, std::string_view username, int score, std::int64_t date) {
     return "/assets/orvane_scores/receiveData.php?levelmode=" + std::to_string(levelMode) +
-           "&username=" + percentEncoded(username) + "&score=" + std::to_string(score) +
+           "&username=" + percentEncoded(withoutDirectionControls(username)) + "&score=" + std::to_string(score) +
            "&date=" + std::to_string(date);
 }
 
@@ -49,11 +73,14 @@ std::string scoreQuery(int levelMode, int days, std::int64_t date) {
 
 ScoreList readScores(const std::string& reply) {
     const auto json = nlohmann::json::parse(reply, nullptr, false);
-    ScoreList list{.readable = !json.is_discarded(), .whole = !json.is_discarded()};
-    for (std::size_t i = 0; json.is_array() && i < json.size() && i < rowsPerBoard && list.whole; ++i) {
-        list.whole = json[i].contains("username") && json[i].contains("score");
-        if (list.whole)
-            list.records.push_back({asText(json[i]["username"]), asText(json[i]["score"])});
+    ScoreList list{.readable = json.is_array(), .whole = json.is_array()};
+    for (std::size_t i = 0; list.whole && i < json.size() && list.records.size() < rowsPerBoard; ++i) {
+        const nlohmann::json& record = json[i];
+        if (!record.is_object())
+            return {};
+        list.whole = record.contains("username") && record.contains("score");
+        if (list.whole && showable(record["username"]) && showable(record["score"]))
+            list.records.push_back({asText(record["username"]), asText(record["score"])});
     }
     return list;
 }

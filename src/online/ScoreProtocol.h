@@ -16,10 +16,16 @@ struct ScoreList {
         std::string score;
     };
 
+    // Records of another shape are left out.
     std::vector<Record> records;
-    bool readable = false; // it was JSON
-    bool whole = false;    // and no record was faulty
+    bool readable = false; // it was a JSON array of objects
+    bool whole = false;    // and none of them lacked a field
 };
+
+// Without the characters that reverse or hide the text around them, which have no place in a name.
+std::string withoutDirectionControls(std::string_view text);
+// Whether it is whole UTF-8, as a name must be.
+bool isUtf8(const std::string& text);
 
 // The path and query of the two requests. Dates are milliseconds since 1970.
 std::string submission(int levelMode, std::string_view username, int score, std::int64_t date);

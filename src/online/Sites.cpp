@@ -1,5 +1,6 @@
 #include "online/Sites.h"
 
+#include "ScoreTable.h"
 #include "StandIn.h"
 #include "platform/services/System.h"
 
@@ -30,6 +31,8 @@ std::string Sites::resolve(const std::string& address, const std::string& pathOn
         return address;
     try {
         const std::filesystem::path data = system.dataDirectory();
+        if (!standIn && !data.empty())
+            ScoreTable::startAfreshIfDamaged(data / "scores.sqlite");
         if (!standIn)
             standIn = std::make_unique<StandIn>("127.0.0.1", 0, data.empty() ? ":memory:" : data / "scores.sqlite");
     } catch (const std::runtime_error& fault) {

@@ -56,15 +56,17 @@ void HighScore::getScoreData(std::size_t period) {
             [this, period](const std::string& reply) { showScoreData(period, reply); });
 }
 
+// A reply that makes no sense counts as a failed request.
 void HighScore::showScoreData(std::size_t period, const std::string& reply) {
+    const ScoreList scores = readScores(reply);
+    if (!scores.readable)
+        return;
     if (!table) {
         timer.cancel();
         table = &show("Table");
         table->part("returnButton").onClick = [this] { leave(); };
     }
-    const ScoreList scores = readScores(reply);
-    if (scores.readable)
-        table->text("level_t").set(boardTitle(game.shift));
+    table->text("level_t").set(boardTitle(game.shift));
     for (int i = 0; i < std::ssize(scores.records); ++i) {
         Clip& row = table->add<Clip>(game.platform.art, "PlayerResult");
         row.position = periods.at(period).firstRow + Point{0, i * rowHeight};

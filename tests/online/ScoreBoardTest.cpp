@@ -2,6 +2,7 @@
 #include "online/Servers.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace orvane {
 namespace {
@@ -136,28 +137,68 @@ TEST(ScoreBoard, ARefusalAnErrorOrAHugeReplyEndsInSorry) {
     }
 }
 
+// A reply that is no array of records is taken as a failed request.
 TEST(ScoreBoard, ShowsAsMuchOfAReplyAsMakesSense) {
     struct Case {
         std::string reply;
-        int rows;
+        int rows; // none for a failure
         bool goesOn;
     };
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string oddTypes = R"([{"username":null,"score":1},{"username":"Ann","score":true},)"
+                                 R"({"username":"Ann","score":1e308},{"username":{},"score":1},)"
+                                 R"({"username":"Ann","score":[]},{"username":"Ann","score":2}])";
     for (const Case& given : std::vector<Case>{{records(30), 25, true},
                                                {"[]", 0, true},
-                                               {R"({"username":"Ann","score":1})", 0, true},
-                                               {"<html>", 0, false},
-                                               {"[\"\xff\"]", 0, false},
-                                               {deep, 0, false},
+                                               {oddTypes, 1, true},
+                                               {R"({"username":"Ann","score":1})", -1, false},
+                                               {"<html>", -1, false},
+                                               {"[\"\xff\"]", -1, false},
+                                               {deep, -1, false},
                                                {R"([{"username":"Ann","score":"7"},{"username":"Ann"}])", 1, false}}) {
         SCOPED_TRACE(given.reply.substr(0, 60));
         ScriptedServer server({{"OK"}, {given.reply}, {records(1, "Bob")}, {records(1, "Bob")}});
         Player player(server.address);
         player.submit("");
         player.awaitReplies();
-        EXPECT_EQ(player.count("Ann"), given.rows);
+        EXPECT_EQ(player.count("Ann"), std::max(given.rows, 0));
         EXPECT_EQ(player.count("Bob"), given.goesOn ? 2 : 0);
-        EXPECT_TRUE(player.offers("returnButton"));
+        for (const std::string_view odd : {"null", "true", "?", "1e+308"})
+            EXPECT_EQ(player.count(odd), 0) << odd;
+        player.frames(timeOut + 1);
+        EXPECT_TRUE(player.offers(given.rows < 0 ? sorry : "returnButton"));
+    }
+}
+
+TEST(ScoreBoard, NamesLoseTheirDirectionControlsOnTheWayOutAndIn) {
+    auto reply = nlohmann::json::array();
+    for (const DirectionTrick& name : directionTricks)
+        reply.push_back({{"username", name.typed}, {"score", 1}});
+    ScriptedServer server({{"OK"}, {reply.dump()}, {"[]"}, {"[]"}});
+    Player player(server.address);
+    player.submit(directionTricks.front().typed);
+    player.awaitReplies();
+    EXPECT_THAT(server.requests().front(), HasSubstr("&username=evil&"));
+    for (const DirectionTrick& name : directionTricks)
+        EXPECT_EQ(player.count(name.kept), 1) << name.kept;
+}
+
+TEST(ScoreBoard, ADamagedLocalBoardIsMovedAsideAndStartsAfresh) {
+    const ScratchFolder folder;
+    {
+        Player first(std::string(), folder.path);
+        first.submit("Ann");
+        first.awaitReplies();
+    }
+    const std::string sound = folder.read("scores.sqlite");
+    int number = 0;
+    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2)}) {
+        folder.write("scores.sqlite", damaged);
+        Player player(std::string(), folder.path);
+        player.submit(oddName);
+        player.awaitReplies();
+        EXPECT_EQ(player.count(oddName), 3);
+        EXPECT_EQ(folder.read("scores.sqlite.damaged-" + std::to_string(++number)), damaged);
     }
 }
 

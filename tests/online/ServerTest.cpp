@@ -6,6 +6,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <latch>
 
 namespace orvane {
@@ -16,10 +21,10 @@ using testing::HasSubstr;
 
 class ScoreServer : public testing::Test {
 protected:
-    httplib::Response get(const std::string& target) {
+    httplib::Response get(const std::string& target, int patience = 60) {
         httplib::Client client(server->address);
         client.set_url_encode(false);
-        client.set_read_timeout(60);
+        client.set_read_timeout(patience);
         const auto result = client.Get(target);
         return result ? *result : httplib::Response();
     }
@@ -30,6 +35,17 @@ protected:
             listed.push_back(record.at("username"));
         return listed;
     }
+
+    int connectClient() {
+        const int client = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(server->port())),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return client;
+    }
+
+    static void say(int client, std::string_view text) { send(client, text.data(), text.size(), MSG_NOSIGNAL); }
 
     ScratchFolder folder;
     const std::filesystem::path file = folder.path / "scores.sqlite";
@@ -73,6 +89,64 @@ TEST_F(ScoreServer, TakesOddTextAsText) {
 
     const std::string page = get("/assets/facebook/orvane/desktopAppIndex_achievement.php?file=%3Cscript%3E").body;
     EXPECT_THAT(page, testing::AllOf(HasSubstr("&lt;script&gt;"), testing::Not(HasSubstr("<script>"))));
+}
+
+TEST_F(ScoreServer, LeavesOutRowsOfAnotherTypeAndServesTheRest) {
+    server.reset();
+    std::filesystem::remove(file);
+    {
+        Sqlite older(file);
+        older.run("CREATE TABLE scores (board INTEGER, username TEXT, score INTEGER, time INTEGER)");
+        for (const std::string values : {"NULL, 9", "X'4161', 9", "CAST(X'FF' AS TEXT), 9", "'Ann', NULL",
+                                         "'Ann', 'many'", "'Ann', 1e308", "'Ann', 2.5", "'Bob', 3", "'Cy', '2'"})
+            older.run("INSERT INTO scores VALUES (1, " + values + ", ?)", {millisecondsSince1970()});
+    }
+    server.emplace(file);
+    EXPECT_THAT(names(1, 1), ElementsAre("Bob", "Cy"));
+}
+
+TEST_F(ScoreServer, StoresNamesWithoutDirectionControls) {
+    for (const auto& [typed, kept] : directionTricks) {
+        std::string query = "/assets/orvane_scores/receiveData.php?levelmode=4&score=1&username=";
+        for (const unsigned char byte : typed)
+            query += {'%', "0123456789ABCDEF"[byte / 16], "0123456789ABCDEF"[byte % 16]};
+        EXPECT_EQ(get(query).status, 200) << kept;
+    }
+    const auto stored = Sqlite(file).run("SELECT username FROM scores ORDER BY rowid");
+    ASSERT_EQ(stored.size(), directionTricks.size());
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(std::get<std::string>(stored[i][0]), directionTricks[i].kept);
+}
+
+// Some of them say nothing; the others begin a request and never end it.
+TEST_F(ScoreServer, AnswersAtOnceWhileManyClientsDawdleAndFilesAreFew) {
+    server.emplace(file, 64);
+    const long threads = server->threads();
+    std::vector<int> crowd;
+    for (int client = 0; client < 64; ++client) {
+        crowd.push_back(connectClient());
+        if (client % 2 == 0)
+            say(crowd.back(), "GET / HTTP/1.1\r\nHost: x\r\n");
+    }
+    // Well within the game's patience, and far from what a crowd like this used to cost.
+    EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200);
+    EXPECT_EQ(server->threads(), threads);
+    for (const int socket : crowd)
+        close(socket);
+}
+
+TEST_F(ScoreServer, DropsAClientThatTricklesItsRequestForever) {
+    const int client = connectClient();
+    say(client, "GET / HTTP/1.1\r\n");
+    char received = 0;
+    bool dropped = false;
+    for (int line = 0; line < 20 && !dropped; ++line) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        say(client, "X-Slow: 1\r\n");
+        dropped = recv(client, &received, 1, MSG_DONTWAIT) == 0;
+    }
+    EXPECT_TRUE(dropped);
+    close(client);
 }
 
 TEST_F(ScoreServer, LosesNothingFromSixteenClientsAtOnceEvenWhenKilled) {

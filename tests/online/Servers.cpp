@@ -7,10 +7,11 @@
 
 namespace orvane {
 
-ServerProcess::ServerProcess(const std::filesystem::path& scoreFile)
-    : output(popen(
-          ("echo $$; exec '" ORVANE_SERVER_PROGRAM "' --listen 127.0.0.1:0 --db '" + scoreFile.string() + "'").c_str(),
-          "r")),
+ServerProcess::ServerProcess(const std::filesystem::path& scoreFile, int fileLimit)
+    : output(popen(((fileLimit > 0 ? "ulimit -n " + std::to_string(fileLimit) + "; " : std::string()) +
+                    "echo $$; exec '" ORVANE_SERVER_PROGRAM "' --listen 127.0.0.1:0 --db '" + scoreFile.string() + "'")
+                       .c_str(),
+                   "r")),
       process(std::stoi(readLine())) {
     const std::string greeting = readLine();
     address = greeting.substr(greeting.find("http"));
@@ -19,6 +20,15 @@ ServerProcess::ServerProcess(const std::filesystem::path& scoreFile)
 ServerProcess::~ServerProcess() {
     kill(process, SIGKILL);
     pclose(output);
+}
+
+int ServerProcess::port() const {
+    return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
+long ServerProcess::threads() const {
+    const std::filesystem::directory_iterator tasks("/proc/" + std::to_string(process) + "/task");
+    return std::distance(begin(tasks), end(tasks));
 }
 
 std::string ServerProcess::readLine() {
@@ -61,5 +71,12 @@ std::vector<std::string> ScriptedServer::requests() {
     const std::lock_guard lock(mutex);
     return targets;
 }
+
+const std::vector<DirectionTrick> directionTricks{
+    {"\u202Eevil", "evil"},
+    {"a\u202Ab\u202Bc\u202Cd\u202De", "abcde"},
+    {"\u2066x\u2067y\u2068z\u2069", "xyz"},
+    {"Zo\u00EB \u2065\u206A\u202F\u200F", "Zo\u00EB \u2065\u206A\u202F\u200F"}, // their neighbours stay
+};
 
 } // namespace orvane

@@ -12,10 +12,14 @@ namespace orvane {
 // The real orvane-server in a process of its own, which is killed without warning at the end.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& scoreFile);
+    // Zero leaves the limit of open files as it is.
+    explicit ServerProcess(const std::filesystem::path& scoreFile, int fileLimit = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
+
+    [[nodiscard]] int port() const;
+    [[nodiscard]] long threads() const;
 
     std::string address;
 
@@ -25,6 +29,13 @@ private:
     FILE* output;
     pid_t process;
 };
+
+// Names as typed, with and without the characters that turn or hide text.
+struct DirectionTrick {
+    std::string typed;
+    std::string kept;
+};
+extern const std::vector<DirectionTrick> directionTricks;
 
 // A score server that gives these replies in turn, and then keeps silent until it is told to go on.
 class ScriptedServer {

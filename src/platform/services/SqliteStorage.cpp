@@ -41,7 +41,7 @@ public:
             values.clear();
             const bool damaged =
                 fault.code == SQLITE_CORRUPT || fault.code == SQLITE_NOTADB || fault.code == SQLITE_ERROR;
-            if (!damaged || !moveAside())
+            if (!damaged || !moveAside(file, "the saved data"))
                 giveUp(fault.what());
         }
         saved = values;
@@ -87,18 +87,6 @@ private:
         for (const auto& [key, value] : values)
             database.run("REPLACE INTO store VALUES (?, ?)", {key, toColumn(value)});
         database.run("COMMIT");
-    }
-
-    bool moveAside() {
-        fs::path aside;
-        std::error_code failure;
-        for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number)
-            aside = file.string() + ".damaged-" + std::to_string(number);
-        fs::rename(file, aside, failure);
-        if (!failure)
-            std::cerr << "Orvane: the saved data was damaged; starting afresh, and keeping it as " << aside.string()
-                      << '\n';
-        return !failure;
     }
 
     // What can't be read must not be written over.
