@@ -25,7 +25,7 @@ void Fleet::update() {
 }
 
 void Fleet::separate() {
-    keepApart(inPlay());
+    keepApart(inPlay(), gates);
 }
 
 Aircraft* Fleet::firstFree() {

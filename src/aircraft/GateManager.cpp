@@ -35,4 +35,9 @@ void GateManager::makeGateAvailable(const Aircraft& aircraft) {
     }
 }
 
+bool GateManager::waits(const Aircraft& aircraft) const {
+    return std::ranges::any_of(state,
+                               [&](const ApronState& apron) { return std::ranges::count(apron.waiting, &aircraft); });
+}
+
 } // namespace orvane

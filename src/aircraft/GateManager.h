@@ -28,6 +28,9 @@ public:
     // Frees the aircraft's gate for the next in line, or gives up its place in the line.
     void makeGateAvailable(const Aircraft& aircraft);
 
+    // True while the aircraft stands in the queue of an apron.
+    [[nodiscard]] bool waits(const Aircraft& aircraft) const;
+
     void occupy(Apron apron, int gate, const Aircraft& aircraft) { at(apron).gates.at(gate - 1).holder = &aircraft; }
     void block(Apron apron, int gate) { at(apron).gates.at(gate - 1).blocked = true; }
     void clear() { state = {}; }

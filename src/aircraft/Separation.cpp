@@ -1,7 +1,10 @@
 #include "aircraft/Separation.h"
 
 #include "aircraft/Aircraft.h"
+#include "aircraft/GateManager.h"
 #include "aircraft/Tools.h"
+
+#include <algorithm>
 
 namespace orvane {
 namespace {
@@ -33,15 +36,33 @@ void release(Aircraft& a, Aircraft& b) {
         b.resumeAfterGivingWay();
 }
 
-void giveWay(Aircraft& a, Aircraft& b) {
+struct Traffic {
+    std::span<Aircraft* const> aircraft;
+    const GateManager& gates;
+};
+
+// Those who give way round a ring would wait for each other for ever, so a ring through the aircraft is let go, as a
+// pair that give way to each other is.
+void releaseRing(const Traffic& traffic, const Aircraft& start) {
+    std::vector<const Aircraft*> ring{&start};
+    for (const Aircraft* next = start.stopForTraffic; next != &start; next = next->stopForTraffic) {
+        if (!next || ring.size() == traffic.aircraft.size())
+            return;
+        ring.push_back(next);
+    }
+    for (Aircraft* member : traffic.aircraft)
+        if (std::ranges::count(ring, member) > 0)
+            member->resumeAfterGivingWay();
+}
+
+void giveWay(Aircraft& a, Aircraft& b, const Traffic& traffic) {
     const double angleOfA = angleOffNose(a, b);
     const double angleOfB = angleOffNose(b, a);
-    if (angleOfA < angleOfB && !a.givingWay())
+    if (angleOfA < angleOfB && !a.givingWay() && !traffic.gates.waits(b))
         a.giveWayTo(b);
-    else if (angleOfB < angleOfA && !b.givingWay())
+    else if (angleOfB < angleOfA && !b.givingWay() && !traffic.gates.waits(a))
         b.giveWayTo(a);
-    if (a.stopForTraffic == &b && b.stopForTraffic == &a)
-        release(a, b);
+    releaseRing(traffic, a);
 }
 
 void collide(Aircraft& a, Aircraft& b) {
@@ -53,7 +74,7 @@ void collide(Aircraft& a, Aircraft& b) {
 }
 
 // True for a pair on a collision, which ends the pass.
-bool meet(Aircraft& a, Aircraft& b) {
+bool meet(Aircraft& a, Aircraft& b, const Traffic& traffic) {
     if (a.speed == 0 && b.speed == 0)
         return false;
     const double gap = distance(a.body.position, b.body.position);
@@ -63,7 +84,7 @@ bool meet(Aircraft& a, Aircraft& b) {
         return false;
     }
     if (a.speed <= conflictSpeed && b.speed <= conflictSpeed) {
-        giveWay(a, b);
+        giveWay(a, b, traffic);
         return false;
     }
     if (std::abs(a.altitude - b.altitude) >= safeAltitudeGap)
@@ -80,12 +101,17 @@ bool ignoresTraffic(Aircraft& aircraft) {
 
 } // namespace
 
-void keepApart(std::span<Aircraft* const> aircraft) {
+void keepApart(std::span<Aircraft* const> aircraft, const GateManager& gates) {
+    // Some began to give way before the other joined a queue.
+    for (Aircraft* one : aircraft)
+        if (one->givingWay() && gates.waits(*one->stopForTraffic))
+            one->resumeAfterGivingWay();
+    const Traffic traffic{aircraft, gates};
     for (std::size_t i = 0; i < aircraft.size(); ++i) {
         if (ignoresTraffic(*aircraft[i]))
             continue;
         for (Aircraft* other : aircraft.subspan(i + 1))
-            if (!ignoresTraffic(*other) && meet(*aircraft[i], *other))
+            if (!ignoresTraffic(*other) && meet(*aircraft[i], *other, traffic))
                 return;
     }
 }

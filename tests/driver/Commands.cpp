@@ -59,7 +59,8 @@ Json describe(const Aircraft& aircraft) {
             {"speedAssigned", aircraft.speedAssigned},
             {"altitude", aircraft.altitude},
             {"gate", aircraft.gate},
-            {"givingWay", aircraft.givingWay()}};
+            {"givingWay", aircraft.givingWay()},
+            {"givingWayTo", aircraft.givingWay() ? aircraft.stopForTraffic->arrayPos : -1}};
 }
 
 void state(Session& session, Arguments&, Json& answer) {

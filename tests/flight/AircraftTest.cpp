@@ -25,8 +25,9 @@ protected:
         return aircraft;
     }
 
-    Aircraft& atParkingQueue() {
-        Aircraft& aircraft = place(KLAS_Arrival_01R.stands.parkingQueue, 90, speedTaxi);
+    // Taxiing in towards the entrance of its apron, that far short of it.
+    Aircraft& atParkingQueue(double shortOfIt = 0) {
+        Aircraft& aircraft = place(KLAS_Arrival_01R.stands.parkingQueue - Point{shortOfIt, 0}, 90, speedTaxi);
         ArrivalPath::begin(aircraft, KLAS_Arrival_01R).dropUpTo("parkingQueue");
         aircraft.flightPhase = FlightPhase::taxi_in;
         aircraft.update();
@@ -124,6 +125,45 @@ TEST_F(AircraftTest, TheOneBehindGivesWayUntilTheOtherIsClearOrGone) {
     ASSERT_TRUE(until([&] { return behind.givingWay(); }));
     ahead.recycle();
     EXPECT_FALSE(behind.givingWay());
+}
+
+TEST_F(AircraftTest, ThreeThatGiveWayRoundARingAreLetGo) {
+    // Each is nosed at the next corner of a triangle, so each has the next one dead ahead and gives way to it.
+    const std::array<Point, 3> corners{Point{500, 300}, {525, 300}, {512.5, 278.35}};
+    std::vector<Aircraft*> ring;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
+        ring.push_back(&place(corners[corner], directPoint(corners[corner], corners[(corner + 1) % 3]), speedTaxi));
+    EXPECT_TRUE(until([&] {
+        return std::ranges::none_of(ring, &Aircraft::givingWay) &&
+               std::ranges::all_of(ring, [&](const Aircraft* a) { return distance(a->pos, corners[0]) > 40; });
+    }));
+}
+
+TEST_F(AircraftTest, NobodyWaitsForAnArrivalThatWaitsForAGate) {
+    struct Case {
+        const char* what;
+        double heading, speed;
+        bool followsItIn, jammed;
+    };
+    for (const Case c : {Case{"taxiing past it", 90, speedTaxi, false, false},
+                         {"pushing back into it", 270, speedPushBack, false, false},
+                         {"following it into the queue", 90, speedTaxi, true, false},
+                         {"following it in while it taxis anyway", 90, speedTaxi, true, true}}) {
+        SCOPED_TRACE(c.what);
+        offerGate(Apron::topRight, 4);
+        fleet.gates.block(Apron::topRight, 4);
+        const Point queue = KLAS_Arrival_01R.stands.parkingQueue;
+        Aircraft& waiting = atParkingQueue(c.followsItIn ? 20 : 0);
+        Aircraft& other = place(waiting.pos - Point{25, 0}, c.heading, c.speed);
+        other.path->backtracking = c.heading == 270;
+        if (c.followsItIn) {
+            ASSERT_TRUE(until([&] { return other.givingWay(); }));
+        }
+        waiting.taxiAnyway = c.jammed;
+        EXPECT_TRUE(until([&] { return other.pos.x > queue.x + 40; }));
+        EXPECT_EQ(waiting.speed, 0);
+        fleet.recycleAll();
+    }
 }
 
 TEST_F(AircraftTest, OnlyFastAircraftAtOneHeightAndInSightCrash) {

@@ -110,6 +110,19 @@ TEST(Endurance, TheSameSeedAndInputGiveTheSameGame) {
     EXPECT_NE(first, play(6));
 }
 
+TEST(Endurance, AFullApronNeverLocksForGood) {
+    // This shift once locked in its tenth minute, when three departures gave way round a ring.
+    Session session(2);
+    for (const char* control : {"PLAY", "BARCELONA", "CONTINUOUS PLAY", "I Can Handle Traffic", "popup"})
+        session.click(control);
+    session.autopilot = true;
+    for (int minutes = 10; minutes <= 90; minutes += 10) {
+        const int moved = session.game.shift.planesMoved;
+        session.frames(10 * 60 * Clock::framesPerSecond);
+        ASSERT_GT(session.game.shift.planesMoved, moved) << "after " << minutes << " minutes";
+    }
+}
+
 class AnHourOfAutopilot : public GameTest, public testing::WithParamInterface<const Airport*> {};
 
 TEST_P(AnHourOfAutopilot, KeepsTheTrafficMoving) {
