@@ -24,9 +24,9 @@ void Playfield::updateBackground(const Airport& airport) {
     parkFloater();
 }
 
-void Playfield::showAircraft(bool datatagVisible) {
+void Playfield::showAircraft(bool datatagVisible, const Aircraft* selected) {
     for (AircraftView* view : views)
-        view->refresh(platform.stage.pointer(), datatagVisible);
+        view->refresh(platform.stage.pointer(), datatagVisible, selected);
 }
 
 void Playfield::setAircraftIndex(const Aircraft& aircraft, Depth depth) {

@@ -15,6 +15,8 @@ constexpr int readyLoopEnd = 337;
 constexpr Point fillingBarOffset{-13, -13};
 constexpr Point readyBarOffset{12, -13};
 constexpr int explosionEnd = 120;
+// The selection brackets are drawn round the largest aircraft and shrink with smaller ones.
+constexpr double largestBumpConflictDistance = 18;
 
 // Some stands lie so near the top edge that the bar would be cut.
 Point barPosition(const Aircraft& aircraft, Point offset) {
@@ -27,7 +29,7 @@ Point barPosition(const Aircraft& aircraft, Point offset) {
 
 AircraftView::AircraftView(Art& art, Aircraft& aircraft) : art(art), aircraft(aircraft) {}
 
-void AircraftView::refresh(Point pointer, bool datatagVisible) {
+void AircraftView::refresh(Point pointer, bool datatagVisible, const Aircraft* selected) {
     const int flight = aircraft.active ? aircraft.flightNumber : 0;
     if (std::exchange(flightShown, flight) != flight)
         dress();
@@ -37,6 +39,7 @@ void AircraftView::refresh(Point pointer, bool datatagVisible) {
     showDatatag(datatagVisible);
     showLoadingBar();
     showExplosion();
+    showSelection(selected == &aircraft);
     keep(vectorNeedle, aircraft.needlePresent, "VectorNeedle");
     if (vectorNeedle) {
         vectorNeedle->position = aircraft.body.position;
@@ -46,7 +49,7 @@ void AircraftView::refresh(Point pointer, bool datatagVisible) {
 
 void AircraftView::dress() {
     removeChildren();
-    shadow = vignette = body = datatag = vectorNeedle = loadingBar = explosion = nullptr;
+    shadow = vignette = body = datatag = vectorNeedle = loadingBar = explosion = selection = nullptr;
     if (!aircraft.active)
         return;
     shadow = &add<Clip>(art, "TestAircraft_Shadow2");
@@ -112,6 +115,14 @@ void AircraftView::showExplosion() {
     }
     if (explosion)
         explosion->position = aircraft.body.position;
+}
+
+void AircraftView::showSelection(bool selected) {
+    keep(selection, selected && !aircraft.exploding, "Selected");
+    if (!selection)
+        return;
+    selection->position = aircraft.body.position;
+    selection->scaleX = selection->scaleY = aircraft.type->bumpConflictDistance / largestBumpConflictDistance;
 }
 
 } // namespace orvane
