@@ -21,6 +21,7 @@ public:
     void hideRunwayArrow();
     // There is one floater, so only the latest value shows.
     void floatScore(const Aircraft& aircraft, int value);
+    [[nodiscard]] const TextField& floatedScore() const { return *floatedText; }
 
     Node& bg;
     Node& markers;
@@ -33,6 +34,7 @@ private:
     Platform& platform;
     Clip& runway1arrow;
     Clip& scoreFloater;
+    TextField* floatedText;
     std::vector<AircraftView*> views;
 };
 

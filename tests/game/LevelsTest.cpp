@@ -94,6 +94,18 @@ TEST_F(LevelsTest, ANoteHoldsThePauseUntilItIsAnswered) {
     }
 }
 
+TEST_F(LevelsTest, OnlyAPenaltyFloatsInRed) {
+    startLevel(KLAS, buildingTraffic);
+    const struct {
+        int points;
+        std::uint32_t colour;
+    } cases[] = {{480, 0x00FF00}, {0, 0xEAF3FB}, {4, 0xEAF3FB}, {-1000, 0xFF0000}};
+    for (const auto& [points, colour] : cases) {
+        game.adjustScore(slot(0), points);
+        EXPECT_EQ(game.playfield.floatedScore().colour(), colour) << points;
+    }
+}
+
 TEST_F(LevelsTest, ACrashEndsTheShiftEvenDuringAPauseAndIsCountedWithSoundOff) {
     startLevel(KLAS, buildingTraffic);
     game.adjustScore(slot(0), 494);
