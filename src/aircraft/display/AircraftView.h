@@ -12,6 +12,8 @@ public:
 
     // `selected` is the aircraft whose panel is open, if any.
     void refresh(Point pointer, bool datatagVisible, const Aircraft* selected);
+    // On pale ground a white aircraft needs the ground round it dimmed and its shadow showing, even when it stands.
+    bool snowbound = false;
     [[nodiscard]] bool marked() const { return selection != nullptr; }
 
 private:
