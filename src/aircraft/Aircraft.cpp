@@ -86,7 +86,7 @@ void Aircraft::crash() {
 }
 
 void Aircraft::explosionComplete() {
-    hub.crashEnded();
+    hub.crashEnded(*this);
     recycle();
 }
 

@@ -4,10 +4,21 @@
 #include "platform/display/Stage.h"
 
 namespace orvane {
+namespace {
+
+// Red is for penalties alone, so a movement that has earned nothing floats in plain text.
+std::uint32_t floatColour(int value) {
+    if (value == 0)
+        return 0xEAF3FB;
+    return value > 0 ? 0x00FF00 : 0xFF0000;
+}
+
+} // namespace
 
 Playfield::Playfield(Platform& platform, Fleet& fleet)
     : bg(add()), markers(add()), traffic(add()), clouds(add<Clouds>(platform.art, platform.random)), platform(platform),
-      runway1arrow(add<Clip>(platform.art, "RunwayArrow")), scoreFloater(add<Clip>(platform.art, "ScoreFloater")) {
+      runway1arrow(add<Clip>(platform.art, "RunwayArrow")), scoreFloater(add<Clip>(platform.art, "ScoreFloater")),
+      floatedText(&scoreFloater.text("score")) {
     for (Node* overlay : std::initializer_list<Node*>{&markers, &traffic, &clouds, &runway1arrow, &scoreFloater})
         overlay->takesPointer = false;
     for (Aircraft& aircraft : fleet.planeArray)
@@ -21,12 +32,14 @@ Playfield::Playfield(Platform& platform, Fleet& fleet)
 void Playfield::updateBackground(const Airport& airport) {
     bg.removeChildren();
     bg.add<Clip>(platform.art, airport.icao);
+    for (AircraftView* view : views)
+        view->snowbound = airport.snowbound;
     parkFloater();
 }
 
-void Playfield::showAircraft(bool datatagVisible) {
+void Playfield::showAircraft(bool datatagVisible, const Aircraft* selected) {
     for (AircraftView* view : views)
-        view->refresh(platform.stage.pointer(), datatagVisible);
+        view->refresh(platform.stage.pointer(), datatagVisible, selected);
 }
 
 void Playfield::setAircraftIndex(const Aircraft& aircraft, Depth depth) {
@@ -50,9 +63,9 @@ void Playfield::hideRunwayArrow() {
 }
 
 void Playfield::floatScore(const Aircraft& aircraft, int value) {
-    TextField& score = scoreFloater.text("score");
+    TextField& score = *floatedText;
     score.set(std::to_string(value));
-    score.setColour(value > 0 ? 0x00FF00 : 0xFF0000);
+    score.setColour(floatColour(value));
     scoreFloater.position = aircraft.body.position - Point{0, 30};
     scoreFloater.visible = true;
     scoreFloater.jump();

@@ -13,13 +13,15 @@ public:
     Playfield(Platform& platform, Fleet& fleet);
 
     void updateBackground(const Airport& airport);
-    void showAircraft(bool datatagVisible);
+    void showAircraft(bool datatagVisible, const Aircraft* selected);
+    [[nodiscard]] bool isMarked(const Aircraft& aircraft) const { return views.at(aircraft.arrayPos)->marked(); }
     void setAircraftIndex(const Aircraft& aircraft, Depth depth);
 
     void showRunwayArrow(const Path::LandingRun& run);
     void hideRunwayArrow();
     // There is one floater, so only the latest value shows.
     void floatScore(const Aircraft& aircraft, int value);
+    [[nodiscard]] const TextField& floatedScore() const { return *floatedText; }
 
     Node& bg;
     Node& markers;
@@ -32,6 +34,7 @@ private:
     Platform& platform;
     Clip& runway1arrow;
     Clip& scoreFloater;
+    TextField* floatedText;
     std::vector<AircraftView*> views;
 };
 

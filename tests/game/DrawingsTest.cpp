@@ -25,6 +25,31 @@ TEST_F(DrawingsTest, EveryDrawingLoadsAndHoldsItsOwnTexts) {
     }
 }
 
+// Nose up, as drawn: the dark rim is the outermost thing that reads as the aircraft.
+Box outlineOf(Clip& picture) {
+    const Clip& outline = picture.part("outline");
+    return Affine::placing(outline.position, outline.rotation, outline.scaleX, outline.scaleY)(outline.bounds());
+}
+
+TEST_F(DrawingsTest, AircraftThatGiveWayOrStandSideBySideDoNotTouch) {
+    // Between two passes of the give-way check, an aircraft at taxi speed closes this much.
+    constexpr double closingPerPass = speedTaxi * 0.013 * 4;
+    constexpr double standSpacing = 40;
+    std::map<std::string_view, Box> outlines;
+    for (const AircraftType& type : aircraftTypes()) {
+        Clip& picture = host.stage.add<Clip>(host.art, type.picture);
+        outlines[type.key] = outlineOf(picture);
+        picture.remove();
+    }
+    for (const AircraftType& behind : aircraftTypes())
+        for (const AircraftType& ahead : aircraftTypes()) {
+            SCOPED_TRACE(std::string(behind.key) + " behind " + std::string(ahead.key));
+            const double stopsAt = behind.bumpConflictDistance + ahead.bumpConflictDistance - closingPerPass;
+            EXPECT_LT(-outlines[behind.key].top + outlines[ahead.key].bottom, stopsAt);
+            EXPECT_LT(outlines[behind.key].right - outlines[ahead.key].left, standSpacing);
+        }
+}
+
 TEST_F(DrawingsTest, EveryPanelHoldsItsLongestTextsAtEveryAirport) {
     for (const Airport* airport : allAirports()) {
         startLevel(*airport, buildingTraffic);

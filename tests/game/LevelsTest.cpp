@@ -104,6 +104,34 @@ TEST_F(LevelsTest, TheQuitQuestionHoldsThePauseUntilItIsAnswered) {
     EXPECT_FALSE(desk.game.paused());
 }
 
+TEST_F(LevelsTest, OnlyAPenaltyFloatsInRed) {
+    startLevel(KLAS, buildingTraffic);
+    const struct {
+        int points;
+        std::uint32_t colour;
+    } cases[] = {{480, 0x00FF00}, {0, 0xEAF3FB}, {4, 0xEAF3FB}, {-1000, 0xFF0000}};
+    for (const auto& [points, colour] : cases) {
+        game.adjustScore(slot(0), points);
+        EXPECT_EQ(game.playfield.floatedScore().colour(), colour) << points;
+    }
+}
+
+TEST_F(LevelsTest, AShiftThatACrashEndsWaitsForEveryExplosionToRunItsCourse) {
+    startLevel(KLAS, buildingTraffic);
+    stageCollision();
+    Aircraft& wreck = *std::ranges::find_if(game.fleet.planeArray, &Aircraft::exploding);
+    Aircraft& late = arrive(game.airfield().entries.front().route->name, "B737");
+    ASSERT_TRUE(until([&] {
+        late.pos = wreck.pos;
+        return late.exploding;
+    }));
+    ASSERT_TRUE(until([&] { return !wreck.exploding; }));
+    EXPECT_TRUE(late.exploding);
+    EXPECT_FALSE(shows("A CRASH HAS ENDED YOUR SHIFT")) << "the result covers an explosion under way";
+    ASSERT_TRUE(until([&] { return !late.exploding; }));
+    EXPECT_TRUE(shows("A CRASH HAS ENDED YOUR SHIFT"));
+}
+
 TEST_F(LevelsTest, ACrashEndsTheShiftEvenDuringAPauseAndIsCountedWithSoundOff) {
     startLevel(KLAS, buildingTraffic);
     game.adjustScore(slot(0), 494);

@@ -78,7 +78,7 @@ public:
     void checkForNoiseAbatement(Aircraft&) override {}
     [[nodiscard]] bool takeoffsDisabled() const override { return groundStop; }
     void crashBegan() override {}
-    void crashEnded() override {}
+    void crashEnded(const Aircraft&) override {}
     void leftPlay(Aircraft&) override {}
     void refreshPanel(Aircraft& aircraft) override { phases.push_back(aircraft.flightPhase); }
     void hideRunwayArrow() override {}

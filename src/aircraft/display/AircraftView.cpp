@@ -10,11 +10,15 @@ namespace {
 
 constexpr double shadowOffset = 0.11; // per unit of altitude, down and to the right
 constexpr double fullVignetteAltitude = 100;
+constexpr double snowVignette = 0.65;
+constexpr double snowShadowDrop = 1.4;
 constexpr int readyLoopStart = 320;
 constexpr int readyLoopEnd = 337;
 constexpr Point fillingBarOffset{-13, -13};
 constexpr Point readyBarOffset{12, -13};
 constexpr int explosionEnd = 120;
+// The selection brackets are drawn round the largest aircraft and shrink with smaller ones.
+constexpr double largestBumpConflictDistance = 18;
 
 // Some stands lie so near the top edge that the bar would be cut.
 Point barPosition(const Aircraft& aircraft, Point offset) {
@@ -27,7 +31,7 @@ Point barPosition(const Aircraft& aircraft, Point offset) {
 
 AircraftView::AircraftView(Art& art, Aircraft& aircraft) : art(art), aircraft(aircraft) {}
 
-void AircraftView::refresh(Point pointer, bool datatagVisible) {
+void AircraftView::refresh(Point pointer, bool datatagVisible, const Aircraft* selected) {
     const int flight = aircraft.active ? aircraft.flightNumber : 0;
     if (std::exchange(flightShown, flight) != flight)
         dress();
@@ -37,6 +41,7 @@ void AircraftView::refresh(Point pointer, bool datatagVisible) {
     showDatatag(datatagVisible);
     showLoadingBar();
     showExplosion();
+    showSelection(selected == &aircraft);
     keep(vectorNeedle, aircraft.needlePresent, "VectorNeedle");
     if (vectorNeedle) {
         vectorNeedle->position = aircraft.body.position;
@@ -46,7 +51,7 @@ void AircraftView::refresh(Point pointer, bool datatagVisible) {
 
 void AircraftView::dress() {
     removeChildren();
-    shadow = vignette = body = datatag = vectorNeedle = loadingBar = explosion = nullptr;
+    shadow = vignette = body = datatag = vectorNeedle = loadingBar = explosion = selection = nullptr;
     if (!aircraft.active)
         return;
     shadow = &add<Clip>(art, "TestAircraft_Shadow2");
@@ -69,12 +74,14 @@ void AircraftView::showBody() {
     const Body& pose = aircraft.body;
     body->visible = shadow->visible = vignette->visible = !aircraft.exploding;
     body->position = vignette->position = pose.position;
-    vignette->opacity = std::clamp(aircraft.altitude / fullVignetteAltitude, 0.0, 1.0);
+    const double groundVignette = snowbound ? snowVignette : 0;
+    vignette->opacity = std::clamp(std::max(groundVignette, aircraft.altitude / fullVignetteAltitude), 0.0, 1.0);
     body->rotation = shadow->rotation = pose.rotation;
     body->scaleX = pose.mirrored ? -1 : 1;
     if (body->frame() != pose.bankFrame)
         body->gotoAndStop(pose.bankFrame);
-    shadow->position = pose.position + Point{1, 1} * (aircraft.altitude * shadowOffset);
+    shadow->position =
+        pose.position + Point{1, 1} * (aircraft.altitude * shadowOffset + (snowbound ? snowShadowDrop : 0));
 }
 
 void AircraftView::showDatatag(bool datatagVisible) {
@@ -112,6 +119,14 @@ void AircraftView::showExplosion() {
     }
     if (explosion)
         explosion->position = aircraft.body.position;
+}
+
+void AircraftView::showSelection(bool selected) {
+    keep(selection, selected && !aircraft.exploding, "Selected");
+    if (!selection)
+        return;
+    selection->position = aircraft.body.position;
+    selection->scaleX = selection->scaleY = aircraft.type->bumpConflictDistance / largestBumpConflictDistance;
 }
 
 } // namespace orvane

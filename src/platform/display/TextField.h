@@ -14,6 +14,7 @@ public:
     void set(std::string text);
     [[nodiscard]] const std::string& get() const { return content.text; }
     void setColour(std::uint32_t rgb);
+    [[nodiscard]] std::uint32_t colour() const { return content.style.colour; }
 
     [[nodiscard]] int lineCount() const;
     // False if the text had to be cut.
