@@ -62,13 +62,17 @@ void paintRubber(Canvas& canvas, const Runway& runway, const Runway::End& end, i
 
 void paintRunwayMarkings(Canvas& canvas, const Runway& runway) {
     const auto& ends = runway.ends;
-    // The centre line starts beyond the name.
-    const auto centreFrom = [&](const Runway::End& end) {
-        return end.ahead(end.displaced + std::max(54.0, end.nameAt + designatorReach(runway, end).x + 8)).at;
+    const Outline centre{{ends[0].ahead(ends[0].displaced + 54).at, ends[1].ahead(ends[1].displaced + 54).at}};
+    // The centre line gives way to the names.
+    const auto underAName = [&](Point at) {
+        return std::ranges::any_of(ends, [&](const Runway::End& end) {
+            const double past = (at - end.at).dot(end.along) - end.displaced;
+            return std::abs(past - end.nameAt) < designatorReach(runway, end).x + 7;
+        });
     };
-    const Outline centre{{centreFrom(ends[0]), centreFrom(ends[1])}};
     for (const Station& dash : centre.stations(15))
-        canvas.fill({rectangle(dash, 9, 0.85)}, paint);
+        if (!underAName(dash.at))
+            canvas.fill({rectangle(dash, 9, 0.85)}, paint);
     for (const Runway::End& end : ends) {
         canvas.stroke({Outline{{end.at, end.ahead(runway.length).at}}.beside(runway.width / 2 - 1)}, 0.7, paint);
         paintThreshold(canvas, runway, end);
