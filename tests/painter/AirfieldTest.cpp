@@ -1,4 +1,5 @@
 #include "painter/airfield/CentreLines.h"
+#include "painter/airfield/Curves.h"
 #include "painter/airfield/Pavement.h"
 #include "painter/core/DistanceField.h"
 #include "painter/core/Plan.h"
@@ -47,6 +48,46 @@ std::string firstPlace(const Traffic& traffic, const std::function<bool(Point)>&
 }
 
 class Airfields : public testing::TestWithParam<const Airport*> {};
+
+// Where a departure waits to enter its runway, and where it stops on it, with the way between.
+struct LiningUp {
+    std::string route;
+    Outline way;
+};
+
+std::vector<LiningUp> liningUpOf(const Airport& airport) {
+    std::vector<LiningUp> lineUps;
+    for (const DepartureRoute* route : airport.departures) {
+        const Takeoff& takeoff = route->takeoff;
+        std::vector<Point> way;
+        for (const orvane::Point at : {takeoff.holdShortLine, takeoff.pastHoldLine,
+                                       takeoff.turnToLineUp.value_or(takeoff.pastHoldLine), takeoff.stopAtLineUp})
+            way.push_back({at.x, at.y});
+        lineUps.push_back({std::string(route->name), Outline{way}});
+    }
+    return lineUps;
+}
+
+TEST_P(Airfields, EveryRunwayNameIsClearOfTheAircraftLiningUp) {
+    const Airport& airport = *GetParam();
+    const Element plan = loadPlan(ORVANE_PLANS_DIR "/" + std::string(airport.icao) + ".svg");
+    constexpr double aircraftReach = 19;
+    const std::vector<LiningUp> lineUps = liningUpOf(airport);
+    for (const Runway& runway :
+         Pavement(*plan.all("airfield").at(0), Traffic(readPlan(tracks::survey(airport)))).runways) {
+        for (const Runway::End& end : runway.ends)
+            for (const Lettering& line : designator(runway, end))
+                for (const LiningUp& lineUp : lineUps) {
+                    const Outline box = line.box();
+                    const bool hidden = std::ranges::any_of(lineUp.way.stations(1), [&](const Station& place) {
+                        return box.contains(place.at) ||
+                               (nearestOn({box}, place.at).at - place.at).length() < aircraftReach;
+                    });
+                    EXPECT_FALSE(hidden) << "the aircraft lining up for " << lineUp.route << " hides the name "
+                                         << end.name;
+                }
+    }
+}
 
 TEST_P(Airfields, EveryAircraftKeepsToPavementClearOfBuildingsAndWater) {
     const Airport& airport = *GetParam();

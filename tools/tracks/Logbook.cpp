@@ -56,6 +56,12 @@ void Logbook::noteThreshold(Point at, Point towards, std::string_view runway) {
     noteSpot("threshold", at, rawBearing(at, towards), runway);
 }
 
+void Logbook::noteLineUp(const Takeoff& takeoff, std::string_view runway) {
+    shapes << "<polyline class=\"line-up\" data-name=\"" << runway << "\" points=\"" << takeoff.holdShortLine
+           << takeoff.pastHoldLine << takeoff.turnToLineUp.value_or(takeoff.pastHoldLine) << takeoff.stopAtLineUp
+           << "\"/>\n";
+}
+
 void Logbook::noteSpot(std::string_view kind, Point at, double heading, std::string_view name) {
     const double angle = heading / MATH180DIVPI;
     if (isNew(kind, at))

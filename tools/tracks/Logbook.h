@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aircraft/Aircraft.h"
+#include "paths/DepartureRoute.h"
 
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@ public:
     void noteHold(const Aircraft& aircraft);
     void noteStand(const Aircraft& aircraft);
     void noteThreshold(Point at, Point towards, std::string_view runway);
+    void noteLineUp(const Takeoff& takeoff, std::string_view runway);
 
     [[nodiscard]] std::string svg() const;
 

@@ -133,6 +133,8 @@ std::string survey(const Airport& airport, const std::vector<std::string_view>& 
     Logbook log;
     for (const ArrivalRoute* route : airport.arrivals)
         log.noteThreshold(route->landing.threshold, route->landing.decelerateForExit, route->runway);
+    for (const DepartureRoute* route : airport.departures)
+        log.noteLineUp(route->takeoff, route->runway);
     for (const std::string_view type : types)
         for (const bool hurried : {false, true}) {
             const Way way = type == types.front() && !hurried ? Way::usual : Way::stray;

@@ -44,8 +44,11 @@ Pavement::Pavement(const Element& airfield, const Traffic& traffic)
     for (const Outline& line : airfield.shapeOf("taxiway"))
         drawnLines.push_back(rounded(line, 15));
     Shape axes;
-    for (const Element* element : airfield.all("runway"))
-        axes.push_back(runways.emplace_back(*element).axis());
+    for (const Element* element : airfield.all("runway")) {
+        Runway& runway = runways.emplace_back(*element);
+        runway.placeNames(traffic.lineUps);
+        axes.push_back(runway.axis());
+    }
     drawnLines = joined(drawnLines, turnouts(drawnLines, axes));
     derivedLines = centreLines(traffic.tracks, joined(drawnLines, axes));
     const Shape areas = joined(joined(runwayOutlines(0), aprons), airfield.shapeOf("junction"));

@@ -87,7 +87,24 @@ Runway::Runway(const Element& element)
                         name,
                         atEnd(element, "data-displaced", end, "0"),
                         atEnd(element, "data-pads", end, "18"),
-                        atEnd(element, "data-lights", end, "44 0")});
+                        atEnd(element, "data-lights", end, "44 0"),
+                        atEnd(element, "data-name-at", end, "-1")});
+    }
+}
+
+void Runway::placeNames(const std::vector<LineUp>& lineUps) {
+    constexpr double aircraftReach = 20;
+    for (End& end : ends) {
+        if (end.nameAt >= 0)
+            continue;
+        const Point reach = designatorReach(*this, end);
+        end.nameAt = 35;
+        for (const LineUp& lineUp : lineUps)
+            for (const Station& place : lineUp.way.stations(1)) {
+                const Point off = place.at - end.at;
+                if (lineUp.runway == end.name && std::abs(off.dot(end.along.right())) < reach.y + aircraftReach)
+                    end.nameAt = std::max(end.nameAt, off.dot(end.along) - end.displaced + aircraftReach + reach.x);
+            }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "painter/airfield/Traffic.h"
 #include "painter/core/Canvas.h"
 
 namespace orvane::painter {
@@ -12,6 +13,7 @@ struct Runway {
         double displaced; // from here to the threshold
         double blastPad;
         double lights;
+        double nameAt; // from the threshold to the middle of the name; below 0 until it is placed
 
         Station ahead(double distance, double right = 0) const {
             return {at + along * distance + along.right() * right, along};
@@ -19,6 +21,9 @@ struct Runway {
     };
 
     explicit Runway(const Element& element);
+
+    /// Puts each name that the plan leaves unplaced beyond the aircraft that line up on its end.
+    void placeNames(const std::vector<LineUp>& lineUps);
 
     Outline axis() const { return {{ends[0].at, ends[1].at}}; }
     Outline outline(double margin = 0) const {
@@ -31,6 +36,21 @@ struct Runway {
     Colour surface;
     bool concrete;
 };
+
+/// A line of a runway's name, as it is painted.
+struct Lettering {
+    std::string text;
+    Station middle; // along its baseline, upright on the screen
+    double size;
+
+    /// What it covers: the letters and their dark rim.
+    Outline box() const;
+};
+
+/// The name of one end, on one or two lines.
+std::vector<Lettering> designator(const Runway& runway, const Runway::End& end);
+/// How far the name of an end reaches from its middle, along the runway and across it.
+Point designatorReach(const Runway& runway, const Runway::End& end);
 
 /// Blast pads and approach lights, which all other pavement covers.
 void paintRunwayBed(Canvas& canvas, const Runway& runway);

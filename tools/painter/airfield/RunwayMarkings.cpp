@@ -37,8 +37,10 @@ void paintTouchdownZone(Canvas& canvas, const Runway& runway, const Runway::End&
         int count;
         double width;
     };
+    const double name = designatorReach(runway, end).x + 4;
     for (const Mark& mark : {Mark{62, 8, 3, 0.75}, {84, 17, 1, 3}, {116, 8, 2, 0.75}, {142, 8, 1, 0.75}})
-        if (end.displaced + mark.from + mark.length + 6 < runway.length / 2)
+        if (end.displaced + mark.from + mark.length + 6 < runway.length / 2 &&
+            (mark.from > end.nameAt + name || mark.from + mark.length < end.nameAt - name))
             paintStripes(canvas, end, end.displaced + mark.from, mark.length, runway.width * 0.33 - mark.width / 2,
                          mark.count, mark.width);
 }
@@ -61,8 +63,16 @@ void paintRubber(Canvas& canvas, const Runway& runway, const Runway::End& end, i
 void paintRunwayMarkings(Canvas& canvas, const Runway& runway) {
     const auto& ends = runway.ends;
     const Outline centre{{ends[0].ahead(ends[0].displaced + 54).at, ends[1].ahead(ends[1].displaced + 54).at}};
+    // The centre line gives way to the names.
+    const auto underAName = [&](Point at) {
+        return std::ranges::any_of(ends, [&](const Runway::End& end) {
+            const double past = (at - end.at).dot(end.along) - end.displaced;
+            return std::abs(past - end.nameAt) < designatorReach(runway, end).x + 7;
+        });
+    };
     for (const Station& dash : centre.stations(15))
-        canvas.fill({rectangle(dash, 9, 0.85)}, paint);
+        if (!underAName(dash.at))
+            canvas.fill({rectangle(dash, 9, 0.85)}, paint);
     for (const Runway::End& end : ends) {
         canvas.stroke({Outline{{end.at, end.ahead(runway.length).at}}.beside(runway.width / 2 - 1)}, 0.7, paint);
         paintThreshold(canvas, runway, end);
@@ -74,23 +84,39 @@ void paintRunwayMarkings(Canvas& canvas, const Runway& runway) {
     });
 }
 
-// Players choose runways by name, so the names stand upright on the screen and not for the pilot.
-void paintDesignators(Canvas& canvas, const Runway& runway) {
-    const double size = std::min(17.0, runway.width * 0.65);
-    for (const Runway::End& end : runway.ends) {
-        const Point middle = end.ahead(end.displaced + 35).at;
-        const auto write = [&](const std::string& text, Station place) {
-            paintText(canvas, text, place, size, rgb(0xfafaf4), tar.faded(0.4));
-        };
-        const Point up = end.along * (end.along.y < 0 ? 1 : -1);
-        if (up.y > -0.8) {
-            write(end.name, {middle, end.along * (end.along.x > 0 ? 1 : -1)});
-        } else {
-            write(end.name.substr(0, 2), {middle + up * (end.name.size() > 2 ? size * 0.48 : 0), up.right()});
-            if (end.name.size() > 2)
-                write(end.name.substr(2), {middle - up * (size * 0.48), up.right()});
+Point designatorReach(const Runway& runway, const Runway::End& end) {
+    Point reach;
+    const Runway::End atStart{{end.at, end.along}, end.name, 0, 0, 0, 0};
+    for (const Lettering& line : designator(runway, atStart))
+        for (const Point corner : line.box().points) {
+            const Point off = corner - end.at;
+            reach = {std::max(reach.x, std::abs(off.dot(end.along))),
+                     std::max(reach.y, std::abs(off.dot(end.along.right())))};
         }
-    }
+    return reach;
+}
+
+Outline Lettering::box() const {
+    return rectangle(middle, size * (0.7 * static_cast<double>(text.size()) + 0.2), size * 0.95);
+}
+
+// Players choose runways by name, so the names stand upright on the screen and not for the pilot.
+std::vector<Lettering> designator(const Runway& runway, const Runway::End& end) {
+    const double size = std::min(17.0, runway.width * 0.65);
+    const Point middle = end.ahead(end.displaced + end.nameAt).at;
+    const Point up = end.along * (end.along.y < 0 ? 1 : -1);
+    if (up.y > -0.8)
+        return {{end.name, {middle, end.along * (end.along.x > 0 ? 1 : -1)}, size}};
+    if (end.name.size() <= 2)
+        return {{end.name, {middle, up.right()}, size}};
+    return {{end.name.substr(0, 2), {middle + up * (size * 0.48), up.right()}, size},
+            {end.name.substr(2), {middle - up * (size * 0.48), up.right()}, size}};
+}
+
+void paintDesignators(Canvas& canvas, const Runway& runway) {
+    for (const Runway::End& end : runway.ends)
+        for (const Lettering& line : designator(runway, end))
+            paintText(canvas, line.text, line.middle, line.size, rgb(0xfafaf4), tar.faded(0.4));
 }
 
 } // namespace orvane::painter

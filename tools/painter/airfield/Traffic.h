@@ -9,6 +9,12 @@ struct Spot : Station {
     std::string name;
 };
 
+/// The way a departure takes from its hold line to where it stops on its runway.
+struct LineUp {
+    std::string runway;
+    Outline way;
+};
+
 /// Where an airport's aircraft really go, as orvane-tracks found it.
 struct Traffic {
     Traffic() = default;
@@ -20,6 +26,7 @@ struct Traffic {
     std::vector<Spot> holds;
     std::vector<Spot> stands;
     std::vector<Spot> thresholds;
+    std::vector<LineUp> lineUps;
 };
 
 } // namespace orvane::painter

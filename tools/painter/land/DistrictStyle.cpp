@@ -28,6 +28,7 @@ const std::vector<DistrictStyle> styles{
 DistrictStyle styleOf(const Element& element) {
     DistrictStyle style = element.kind(styles);
     style.block = style.block * element.number("data-size", 1);
+    style.lot = style.lot * element.number("data-lot", 1);
     style.bend = element.number("data-bend", style.bend);
     style.height = element.number("data-height", style.height);
     style.greenery = element.number("data-greenery", style.greenery);

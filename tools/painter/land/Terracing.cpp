@@ -38,6 +38,8 @@ private:
         return sum / 5 + 9 * fractal(at, 62, 2, 60) * ramp(0, 30, sum / 5);
     }
 
+    /// A strip of crops on each step, held up by a dry-stone wall along its lower edge, which throws a little shadow
+    /// onto the step below where it faces away from the light.
     Colour cover(Point at, double level) const {
         const Colour scrub = wild.lit(1.08 + 0.16 * fractal(at, 22, 4, 61) + 0.12 * noise(at, 1.1, 62));
         const double row = std::floor(level / step);
@@ -45,9 +47,14 @@ private:
         const double plot = std::floor(2.6 * noise(at, 44, 70 + static_cast<unsigned>(std::abs(row))));
         Dice dice(std::llround(row * 977 + plot * 7919));
         const Colour crop =
-            dice.pick(crops).mixed(wild, 0.3).lit(1.08 + 0.08 * noise(at, 0.9) + 0.04 * std::sin(across * 25));
+            dice.pick(crops).mixed(wild, 0.25).lit(1.04 + 0.08 * noise(at, 0.9) + 0.07 * std::sin(across * 30));
+        const Point uphill{height(at + Point{1.5, 0}) - height(at - Point{1.5, 0}),
+                           height(at + Point{0, 1.5}) - height(at - Point{0, 1.5})};
+        const double awayFromLight = uphill.length() > 0 ? uphill.unit().dot(Point{-1, -1}.unit()) : 0;
+        const double shade = 0.3 + 0.45 * std::max(0.0, awayFromLight);
+        const Colour wall = basalt(at, level).mixed(rgb(0xc8bca4), 0.45).lit(1.05 - 0.2 * awayFromLight);
         const Colour terrace =
-            crop.mixed(rgb(0x3d382e), 0.6 * ramp(0.3, 0.16, across)).lit(1 + 0.14 * ramp(0.5, 0.32, across));
+            crop.mixed(rgb(0x2a2a26), shade * ramp(0.72, 0.95, across)).mixed(wall, ramp(0.13, 0.05, across));
         return scrub.mixed(terrace,
                            ramp(-0.03, 0.03, farmed - 0.5 + 0.6 * fractal(at, 70, 2, 63) + dice.between(-0.12, 0.12)));
     }
