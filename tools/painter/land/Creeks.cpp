@@ -103,7 +103,7 @@ public:
                 continue;
             sinceMouth = 0;
             gap = growth.spacing * dice.between(0.6, 1.4);
-            const double length = reach * dice.between(1.3, 2.4);
+            const double length = reach * dice.between(1.8, 3.2);
             grow({place.at - heading * 2, heading, width, std::pow(thinnest / width, 1 / length)}, creeks);
         }
     }
@@ -179,7 +179,7 @@ Outline creekBed(const Creek& creek, double widening) {
         if (i > 0)
             fromMouth += (course[i] - course[i - 1]).length();
         const Point along = (course[std::min(i + 1, count - 1)] - course[i > 0 ? i - 1 : 0]).unit();
-        const double half = (creek.widths[i] * (1 + 0.7 * ramp(10, 0, fromMouth)) + widening) / 2;
+        const double half = (creek.widths[i] * (1 + 0.45 * ramp(8, 0, fromMouth)) + widening) / 2;
         bed.points.push_back(course[i] + along.right() * half);
         back.push_back(course[i] - along.right() * half);
     }
