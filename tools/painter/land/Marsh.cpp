@@ -52,7 +52,7 @@ Colour marshAt(Point at, const Tide& tide, Colour below) {
     const double fromShore = tide.inside.at(at);
     const double inCreek = tide.creeks.at(at);
     if (inCreek > 0)
-        return creek(at, inCreek).mixed(below, ramp(0, -tide.flats * 0.6, fromShore));
+        return creek(at, inCreek).mixed(below, ramp(0.5, -2.2, fromShore));
     const Colour land = grass(at, tide, fromShore, -inCreek);
     return flat(at, tide, -fromShore, below).mixed(land, ramp(-0.35, 0.35, fromShore));
 }
