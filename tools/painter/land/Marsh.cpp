@@ -7,7 +7,7 @@ namespace orvane::painter {
 namespace {
 
 constexpr Colour mud = rgb(0x857b63);
-constexpr Colour wetMud = rgb(0x5d5b4b);
+constexpr Colour wetMud = rgb(0x68684f);
 constexpr Colour creekWater = rgb(0x4a7280);
 constexpr Colour shallows = rgb(0x8ba797);
 /// Taller, greener grass lines the creeks, where the tide reaches twice a day.
@@ -29,7 +29,7 @@ Colour grass(Point at, const Tide& tide, double fromShore, double fromCreek) {
     const double pond = noise(at, 10, 51) * ramp(5, 9, fromCreek) * ramp(6, 12, fromShore);
     const Point combed{at.x * 0.4 + at.y * 0.9, at.y * 0.4 - at.x * 0.9};
     const Colour sward = tide.low.mixed(tide.high, rise)
-                             .mixed(creekside, 0.4 * ramp(1.0, 0.1, fromCreek))
+                             .mixed(creekside, 0.25 * ramp(1.0, 0.1, fromCreek))
                              .mixed(peat, ramp(1.4, 0, fromShore) * ramp(-0.2, 0.5, noise(at, 20, 58)))
                              .lit(1 + 0.07 * noise(combed, 1.4, 52) + 0.06 * fractal(at, 3, 2, 53));
     return sward.mixed(mud, ramp(0.42, 0.5, pond)).mixed(creekWater.lit(1.1), ramp(0.52, 0.6, pond));
