@@ -10,7 +10,7 @@ constexpr Colour edge = rgb(0x2c5c80);
 constexpr Colour accent = rgb(0x3fd2f2);
 
 void drawGeography(Sheet& map, const Element& element) {
-    if (element.brush == "water" || element.brush == "marsh" || element.has("data-island")) {
+    if (element.brush == "water" || element.has("data-island")) {
         map.fill(element.shape, element.brush == "water" ? water : land);
         map.stroke(element.shape, 5, edge);
     } else if (element.brush == "river") {

@@ -79,7 +79,6 @@ void paintMarsh(Canvas& canvas, const Element& element) {
             return below.faded(0);
         return marshAt(at, tide, below);
     });
-    canvas.take(marsh);
 }
 
 } // namespace orvane::painter
