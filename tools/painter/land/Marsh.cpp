@@ -14,6 +14,8 @@ constexpr Colour shallows = rgb(0x8ba797);
 constexpr Colour creekside = rgb(0x56683a);
 /// Where the shore wears away, the peat shows.
 constexpr Colour peat = rgb(0x5a5542);
+/// Some stands of grass are browner than others, where the marsh is drowning or was burnt.
+constexpr Colour dieback = rgb(0x8c7f55);
 
 /// What a marsh brush needs to know at each point.
 struct Tide {
@@ -29,6 +31,7 @@ Colour grass(Point at, const Tide& tide, double fromShore, double fromCreek) {
     const double pond = noise(at, 10, 51) * ramp(5, 9, fromCreek) * ramp(6, 12, fromShore);
     const Point combed{at.x * 0.4 + at.y * 0.9, at.y * 0.4 - at.x * 0.9};
     const Colour sward = tide.low.mixed(tide.high, rise)
+                             .mixed(dieback, 0.35 * ramp(0.1, 0.7, noise(at, 80, 59)))
                              .mixed(creekside, 0.25 * ramp(1.0, 0.1, fromCreek))
                              .mixed(peat, ramp(1.4, 0, fromShore) * ramp(-0.2, 0.5, noise(at, 20, 58)))
                              .lit(1 + 0.07 * noise(combed, 1.4, 52) + 0.06 * fractal(at, 3, 2, 53));
