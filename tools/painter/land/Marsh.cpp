@@ -42,22 +42,35 @@ Colour creek(Point at, double depth) {
     return wetMud.mixed(creekWater, ramp(0.05, 0.6, depth)).lit(1 + 0.05 * noise(at, 2, 54));
 }
 
-Colour flat(Point at, const Tide& tide, double offshore, Colour water) {
+/// Mud where the tide has gone out, `exposed` being the share of it that is bare here.
+Colour flat(Point at, const Tide& tide, double offshore, Colour water, double exposed) {
     const double width = tide.flats * 1.7 * ramp(-0.25, 0.7, fractal(at, 30, 3, 55)) + 0.3;
     const double rill = ramp(0.12, 0, std::abs(fractal(at, 7, 3, 56))) * ramp(0, width * 0.4, offshore);
     const Colour bed =
         mud.mixed(wetMud, 0.55 * ramp(0, width, offshore) + 0.5 * rill).lit(1 + 0.05 * noise(at, 0.8, 57));
     return water.mixed(shallows, 0.5 * ramp(width * 2.8, width * 0.7, offshore))
-        .mixed(bed, ramp(width, width * 0.55, offshore));
+        .mixed(bed, exposed * ramp(width, width * 0.55, offshore));
 }
 
 Colour marshAt(Point at, const Tide& tide, Colour below) {
     const double fromShore = tide.inside.at(at);
     const double inCreek = tide.creeks.at(at);
-    if (inCreek > 0)
-        return creek(at, inCreek).mixed(below, ramp(0.5, -2.2, fromShore));
+    if (inCreek > 0) {
+        const Colour channel = flat(at, tide, -fromShore, below, ramp(0.6, 0, inCreek));
+        return creek(at, inCreek).mixed(channel, ramp(0.5, -2.2, fromShore));
+    }
     const Colour land = grass(at, tide, fromShore, -inCreek);
-    return flat(at, tide, -fromShore, below).mixed(land, ramp(-0.35, 0.35, fromShore));
+    return flat(at, tide, -fromShore, below, 1).mixed(land, ramp(-0.35, 0.35, fromShore));
+}
+
+/// A creek that opens onto the shore runs on across the mud flats before it.
+Creek ledOut(Creek creek, const DistanceField& inside, double length) {
+    if (inside.at(creek.course.front()) > 0)
+        return creek;
+    const Point out = (creek.course[0] - creek.course[1]).unit();
+    creek.course.insert(creek.course.begin(), creek.course[0] + out * length);
+    creek.widths.insert(creek.widths.begin(), creek.widths[0]);
+    return creek;
 }
 
 } // namespace
@@ -74,7 +87,7 @@ void paintMarsh(Canvas& canvas, const Element& element) {
     Sheet beds(inside.box(), 2);
     cairo_set_fill_rule(beds.context(), CAIRO_FILL_RULE_WINDING);
     for (const Creek& course : creeks)
-        beds.fill({creekBed(course)}, {});
+        beds.fill({creekBed(ledOut(course, inside, flats * 1.6))}, {});
     const DistanceField inCreeks(beds);
     const Tide tide{inside, inCreeks, colours.front(), colours.back(), flats};
     canvas.shade(inside.box(), [&](Point at, Colour below) {
