@@ -66,6 +66,7 @@ struct Bud {
     double taper;
 };
 
+/// Grows the creeks of one marsh, each keeping clear of those grown before it.
 class Grower {
 public:
     Grower(const Shape& marsh, Dice& dice) : inside(marsh, 6), dice(dice) {}
@@ -169,7 +170,7 @@ std::vector<Creek> growCreeks(const Shape& marsh, const CreekGrowth& growth, Dic
     return creeks;
 }
 
-Outline creekBed(const Creek& creek, double widening) {
+Outline creekBed(const Creek& creek) {
     const std::vector<Point>& course = creek.course;
     const std::size_t count = course.size();
     Outline bed{{}, true};
@@ -179,7 +180,7 @@ Outline creekBed(const Creek& creek, double widening) {
         if (i > 0)
             fromMouth += (course[i] - course[i - 1]).length();
         const Point along = (course[std::min(i + 1, count - 1)] - course[i > 0 ? i - 1 : 0]).unit();
-        const double half = (creek.widths[i] * (1 + 0.45 * ramp(8, 0, fromMouth)) + widening) / 2;
+        const double half = creek.widths[i] * (1 + 0.45 * ramp(8, 0, fromMouth)) / 2;
         bed.points.push_back(course[i] + along.right() * half);
         back.push_back(course[i] - along.right() * half);
     }

@@ -20,6 +20,6 @@ struct CreekGrowth {
 /// Creeks that run in from the shore of `marsh` and branch as they narrow, each keeping clear of the others.
 std::vector<Creek> growCreeks(const Shape& marsh, const CreekGrowth& growth, Dice& dice);
 /// The water a creek covers, flared at its mouth.
-Outline creekBed(const Creek& creek, double widening = 0);
+Outline creekBed(const Creek& creek);
 
 } // namespace orvane::painter
