@@ -1,6 +1,7 @@
 #include "painter/Brushes.h"
 #include "painter/core/DistanceField.h"
 #include "painter/core/Plan.h"
+#include "painter/land/Creeks.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,25 @@ TEST(Painter, ScatterKeepsOffTakenGround) {
         EXPECT_EQ(onTaken, 0) << brush;
         EXPECT_GT(onFree, 40) << brush;
     }
+}
+
+TEST(Painter, CreeksRunInFromTheShoreAndBranchAsTheyNarrow) {
+    const Point middle{100, 100};
+    Dice dice(7);
+    const std::vector<Creek> creeks = growCreeks({circle(middle, 60)}, {20, 3}, dice);
+    int mouths = 0;
+    for (const Creek& creek : creeks) {
+        mouths += (creek.course.front() - middle).length() > 60;
+        EXPECT_TRUE(std::ranges::is_sorted(creek.widths, std::greater{}));
+        bool isInland = false;
+        for (std::size_t i = 0; i < creek.course.size(); ++i) {
+            const double fromShore = 60 - (creek.course[i] - middle).length();
+            isInland = isInland || fromShore > 3;
+            EXPECT_TRUE(!isInland || fromShore > creek.widths[i] / 2) << fromShore;
+        }
+    }
+    EXPECT_GT(mouths, 5);
+    EXPECT_GT(creeks.size(), mouths * 2);
 }
 
 } // namespace

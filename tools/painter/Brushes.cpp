@@ -18,6 +18,7 @@ const std::map<std::string, Brush> brushes{
     {"shoal", paintShoal},
     {"surf", paintSurf},
     {"floes", paintFloes},
+    {"marsh", paintMarsh},
     {"road", paintRoad},
     {"railway", paintRailway},
     {"district", paintDistrict},

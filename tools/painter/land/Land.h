@@ -12,6 +12,7 @@ void paintRiver(Canvas& canvas, const Element& element);
 void paintShoal(Canvas& canvas, const Element& element);
 void paintSurf(Canvas& canvas, const Element& element);
 void paintFloes(Canvas& canvas, const Element& element);
+void paintMarsh(Canvas& canvas, const Element& element);
 void paintRoad(Canvas& canvas, const Element& element);
 void paintRailway(Canvas& canvas, const Element& element);
 void paintDistrict(Canvas& canvas, const Element& element);
