@@ -24,7 +24,7 @@ void setUp(Game& game, const Scene& scene, const RunFrames& frames) {
         return;
     openSandbox(game, "KLAS");
     frames(900); // for the clouds to come in
-    fillTheSky(game, scene.aircraft, true);
+    fillTheSky(game, scene.paused ? scene.aircraft - 1 : scene.aircraft, true);
     if (scene.paused) {
         game.airfield().parked.front().park(*game.fleet.firstFree(), aircraftTypes().front());
         game.showAircraft();

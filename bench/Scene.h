@@ -19,7 +19,8 @@ using RunFrames = std::function<void(int count)>;
 
 // Keeps that many aircraft in the air on their approaches, spread over the screen.
 void fillTheSky(Game& game, int count, bool ignoringEachOther);
-// Las Vegas with its clouds in sight. A paused scene has a departure ready at its gate, pulsing.
+// Las Vegas with its clouds in sight. In a paused scene one of the aircraft is a departure ready at its gate, whose
+// marker pulses.
 void setUp(Game& game, const Scene& scene, const RunFrames& frames);
 
 } // namespace orvane

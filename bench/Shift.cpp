@@ -49,9 +49,9 @@ const std::array cases{
     Case{{.name = "aircraft20", .aircraft = 20}},
     Case{{.name = "aircraft40", .aircraft = full}},
     Case{{.name = "busy", .aircraft = full, .panel = true}},
-    Case{{.name = "busy_minimised", .aircraft = full, .panel = true}, Sight::minimised},
-    Case{{.name = "busy_covered", .aircraft = full, .panel = true}, Sight::covered},
-    Case{{.name = "busy_paused", .aircraft = full, .panel = true, .paused = true}},
+    Case{{.name = "aircraft40_minimised", .aircraft = full}, Sight::minimised},
+    Case{{.name = "aircraft40_covered", .aircraft = full}, Sight::covered},
+    Case{{.name = "aircraft40_paused", .aircraft = full, .paused = true}},
 };
 
 // A process of its own, on saved data of its own, ended when this goes.
@@ -143,9 +143,12 @@ private:
 };
 
 // The share of one core that the process takes once its window is up.
-double percentCpu(Display* display, const Child& child, Sight sight) {
-    for (int tries = 0; !windowOf(display, DefaultRootWindow(display), child.process) && tries < 300; ++tries)
-        std::this_thread::sleep_for(100ms);
+std::optional<double> percentCpu(Display* display, const Child& child, Sight sight) {
+    for (int tries = 0; !windowOf(display, DefaultRootWindow(display), child.process); ++tries)
+        if (tries == 300 || waitpid(child.process, nullptr, WNOHANG) != 0)
+            return std::nullopt;
+        else
+            std::this_thread::sleep_for(100ms);
     std::this_thread::sleep_for(settling);
     const Hiding hiding(display, child.process, sight);
     std::this_thread::sleep_for(1s);
@@ -190,7 +193,10 @@ void measure(benchmark::State& state, const std::function<int()>& body, Sight si
         return state.SkipWithError("there is no display");
     for ([[maybe_unused]] auto round : state) {
         const Child child(body);
-        state.counters["percentCpu"] = percentCpu(display.get(), child, sight);
+        const auto used = percentCpu(display.get(), child, sight);
+        if (!used)
+            return state.SkipWithError("the window did not show");
+        state.counters["percentCpu"] = *used;
     }
 }
 
