@@ -22,7 +22,7 @@ void Stage::survey(Node& node, Placed placed, double share, std::vector<Placed>&
     placed.opacity *= now.opacity;
     placed.takesPointer &= node.takesPointer && node.look != Look::hover && node.look != Look::pressed;
     placed.drawn &= shows(node.look, placed.control) && placed.opacity > 0;
-    placed.moving |= node.glides && node.before != node.pose();
+    placed.moving |= node.travels();
     placed.animated |= node.animated;
     all.push_back(placed);
     for (const auto& child : node.children)
