@@ -15,6 +15,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +62,7 @@ public:
         process = fork();
         if (process != 0)
             return;
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         setenv("XDG_DATA_HOME", data().c_str(), 1);
         _exit(body());
     }
@@ -188,6 +190,8 @@ int playBare() {
 }
 
 void measure(benchmark::State& state, const std::function<int()>& body, Sight sight) {
+    // A window may go while the tree is searched, and Xlib would end the process for it.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const Owned<Display, XCloseDisplay> display(XOpenDisplay(nullptr));
     if (!display)
         return state.SkipWithError("there is no display");
