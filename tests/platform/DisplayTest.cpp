@@ -28,6 +28,19 @@ TEST_F(Display, ShortMovesGlideAndJumpsDoNot) {
     EXPECT_NEAR(halfwayAfter([&] { node.rotation = 10; }).xAxis.x, 1, 1e-9) << "it turns the short way";
 }
 
+TEST_F(Display, ABranchShownAgainStartsWhereItIs) {
+    Node& branch = stage.add();
+    Node& leaf = square(branch, {100, 100});
+    branch.visible = false;
+    stage.runFrame();
+    leaf.position.x = 110;
+    branch.visible = true;
+    EXPECT_EQ(stage.sprites(0.5).at(0).placement.origin.x, 110) << "nobody saw it at 100";
+    stage.runFrame();
+    leaf.position.x = 120;
+    EXPECT_EQ(stage.sprites(0.5).at(0).placement.origin.x, 115);
+}
+
 TEST_F(Display, WhatGrowsOrFadesInPlaceShowsAsItIs) {
     Node& node = square(stage, {100, 100});
     node.onFrame([&] {

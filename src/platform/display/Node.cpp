@@ -83,6 +83,10 @@ void Node::beginFrame(Actions& due) {
 void Node::rememberPose() {
     before = pose();
     glides = visible;
+    // What is hidden is not drawn, so its branch can wait until it shows, and glide from then on.
+    forgot = !visible;
+    if (forgot)
+        return;
     for (const auto& child : children)
         child->rememberPose();
 }

@@ -113,6 +113,7 @@ private:
     bool awake = false;
     Pose before{};
     bool glides = false;
+    bool forgot = false;   // the poses of its branch, for it was hidden at the last frame
     bool animated = false; // its scale changes from frame to frame
     Look look = Look::always;
     bool draggable = false;
