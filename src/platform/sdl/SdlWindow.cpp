@@ -104,7 +104,8 @@ void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
     SDL_SetRenderDrawColor(gl.get(), 7, 17, 32, 255);
     for (const SDL_Rect& part : parts)
         draw(next, part);
-    SDL_RenderSetClipRect(gl.get(), nullptr);
+    if (!whole)
+        SDL_RenderSetClipRect(gl.get(), nullptr);
     drawn = std::move(next);
     whole = false;
     evict();
@@ -113,13 +114,18 @@ void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
 }
 
 void SdlWindow::draw(const std::vector<Placed>& next, SDL_Rect part) {
-    SDL_RenderSetClipRect(gl.get(), &part);
+    // Clearing costs far less than filling, but knows no bounds.
+    const bool everywhere = SDL_RectEquals(&part, &screen) == SDL_TRUE;
+    if (!everywhere)
+        SDL_RenderSetClipRect(gl.get(), &part);
     const auto hider = std::find_if(next.rbegin(), next.rend(), [&part](const Placed& placed) {
         SDL_Rect both{};
         SDL_UnionRect(&placed.hides, &part, &both);
         return SDL_RectEquals(&both, &placed.hides) == SDL_TRUE;
     });
-    if (hider == next.rend())
+    if (everywhere)
+        SDL_RenderClear(gl.get());
+    else if (hider == next.rend())
         SDL_RenderFillRect(gl.get(), &part);
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};
     for (auto placed = hider == next.rend() ? next.begin() : hider.base() - 1; placed != next.end(); ++placed)
