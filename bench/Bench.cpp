@@ -1,14 +1,14 @@
 // The game's speed in its own process: logic, drawing and changing levels. See docs/PERFORMANCE.md.
 
+#include "Bare.h"
 #include "Process.h"
+#include "Scene.h"
 #include "driver/Session.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
-
-#include <numbers>
 
 namespace orvane {
 namespace {
@@ -30,27 +30,9 @@ void drawFrame(Session& session) {
     finish(window);
 }
 
-// Keeps the whole fleet in the air on its approaches, spread over the screen.
-void fillTheSky(Session& session, bool ignoringEachOther) {
-    Game& game = session.game;
-    for (Aircraft* aircraft : game.fleet.inPlay())
-        if (aircraft->onGround())
-            aircraft->recycle();
-    while (game.fleet.firstFree()) {
-        Random& random = game.platform.random;
-        Aircraft& aircraft =
-            session.arrive(random.pick(game.airfield().entries).route->name, random.pick(aircraftTypes()).key);
-        aircraft.pos = {random.unit() * 1080, random.unit() * 670};
-        aircraft.taxiAnyway = ignoringEachOther;
-    }
-}
-
 void startBusyLevel(Session& session) {
-    session.sandbox("KLAS");
-    session.frames(900); // for the clouds to come in
-    fillTheSky(session, true);
-    session.frames(24);
-    session.select(0);
+    setUp(session.game, {.name = "busy", .aircraft = Fleet::numPlanes, .panel = true},
+          [&](int count) { session.frames(count); });
 }
 
 // Forty arrivals on their approaches. Those that collide are replaced every second.
@@ -64,7 +46,7 @@ void Logic(benchmark::State& state) {
         for (Aircraft* aircraft : session.game.fleet.inPlay())
             if (aircraft->exploding)
                 aircraft->recycle();
-        fillTheSky(session, false);
+        fillTheSky(session.game, Fleet::numPlanes, false);
         session.frames(1);
         session.host.played.clear();
         state.ResumeTiming();
@@ -87,36 +69,9 @@ void BareFrame(benchmark::State& state) {
     Session session;
     startBusyLevel(session);
     SdlWindow& window = session.host.window(width, height);
-    CairoEngraver engraver;
-    struct Bare {
-        Owned<SDL_Texture, SDL_DestroyTexture> texture;
-        SDL_FRect place;
-        double angle;
-    };
-    std::vector<Bare> all;
-    for (const Sprite& sprite : session.host.stage.sprites(0.5)) {
-        const Affine map = Affine::placing({}, 0, width / 1080.0, height / 704.0) * sprite.placement;
-        const auto raster = engraver.rasterise(*sprite.picture, {distance({}, map.xAxis), distance({}, map.yAxis)});
-        cairo_surface_t* pixels = raster.pixels.get();
-        const int w = cairo_image_surface_get_width(pixels);
-        const int h = cairo_image_surface_get_height(pixels);
-        SDL_Texture* texture =
-            SDL_CreateTexture(window.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(pixels),
-                          cairo_image_surface_get_stride(pixels));
-        SDL_SetTextureBlendMode(texture, raster.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, raster.opaque ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        const Point corner = map.origin + raster.offset;
-        all.push_back(
-            {decltype(Bare::texture)(texture),
-             {static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(w), static_cast<float>(h)},
-             std::atan2(map.xAxis.y, map.xAxis.x) * 180 / std::numbers::pi});
-    }
+    BareSprites bare(window.renderer(), session.host.stage.sprites(0.5), session.host.stage.size);
     for ([[maybe_unused]] auto frame : state) {
-        SDL_RenderClear(window.renderer());
-        for (const Bare& bare : all)
-            SDL_RenderCopyExF(window.renderer(), bare.texture.get(), nullptr, &bare.place, bare.angle, nullptr,
-                              SDL_FLIP_NONE);
+        bare.draw();
         finish(window);
     }
 }
@@ -158,8 +113,42 @@ void LevelChange(benchmark::State& state) {
     }
 }
 
+// Processor per frame, all threads counted: in all, what each layer adds, and a frame with nothing on it.
+void Layers(benchmark::State& state) {
+    Session session;
+    startBusyLevel(session);
+    Game& game = session.game;
+    Playfield& field = game.playfield;
+    const auto milliseconds = [&session] {
+        constexpr int frames = 60;
+        drawFrame(session);
+        const double start = processorSeconds(getpid());
+        for (int frame = 0; frame < frames; ++frame)
+            drawFrame(session);
+        return (processorSeconds(getpid()) - start) * 1000 / frames;
+    };
+    const std::vector<std::pair<std::string, Node*>> layers{{"ground", &field.bg},
+                                                            {"markers", &field.markers},
+                                                            {"traffic", &field.traffic},
+                                                            {"clouds", &field.clouds},
+                                                            {"infoBar", &game.infoBar}};
+    for ([[maybe_unused]] auto round : state) {
+        const double all = milliseconds();
+        state.counters["ms_all"] = all;
+        for (const auto& [name, layer] : layers) {
+            layer->visible = false;
+            state.counters["ms_" + name] = all - milliseconds();
+            layer->visible = true;
+        }
+        game.visible = false;
+        state.counters["ms_nothing"] = milliseconds();
+        game.visible = true;
+    }
+}
+
 BENCHMARK(Logic)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(Layers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BareFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(SlowestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600 * Clock::framesPerSecond);
 BENCHMARK(LevelChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);

@@ -23,6 +23,29 @@ std::optional<Stage::Control> findControl(Stage& stage, std::string_view what) {
 
 } // namespace
 
+void openSandbox(Game& game, std::string_view icao) {
+    const Airport* airport = findAirport(icao);
+    if (!airport)
+        throw std::runtime_error("there is no airport " + std::string(icao));
+    game.cleanUp();
+    game.screens.removeAll();
+    game.levels.openAirport(*airport);
+    game.platform.graveyard.clear();
+}
+
+Aircraft& releaseArrival(Game& game, std::string_view route, std::string_view type) {
+    const auto& entries = game.airfield().entries;
+    const auto entry = std::ranges::find(entries, route, [](const Entry& e) { return e.route->name; });
+    if (entry == entries.end())
+        throw std::runtime_error("this airport has no entry for " + std::string(route));
+    if (!findAircraftType(type))
+        throw std::runtime_error("there is no type " + std::string(type));
+    Aircraft* aircraft = game.levels.choosePath.arrival(*entry, *findAircraftType(type));
+    if (!aircraft)
+        throw std::runtime_error("all aircraft are in use");
+    return *aircraft;
+}
+
 Session::Session(std::uint64_t seed, const std::filesystem::path& data, bool phone)
     : host({playfield.width(), playfield.height()}, seed, data), orvane(start(host, phone)), game(orvane.game) {}
 
@@ -54,26 +77,11 @@ void Session::select(int slot) {
 }
 
 void Session::sandbox(std::string_view icao) {
-    const Airport* airport = findAirport(icao);
-    if (!airport)
-        throw std::runtime_error("there is no airport " + std::string(icao));
-    game.cleanUp();
-    game.screens.removeAll();
-    game.levels.openAirport(*airport);
-    host.graveyard.clear();
+    openSandbox(game, icao);
 }
 
 Aircraft& Session::arrive(std::string_view route, std::string_view type) {
-    const auto& entries = game.airfield().entries;
-    const auto entry = std::ranges::find(entries, route, [](const Entry& e) { return e.route->name; });
-    if (entry == entries.end())
-        throw std::runtime_error("this airport has no entry for " + std::string(route));
-    if (!findAircraftType(type))
-        throw std::runtime_error("there is no type " + std::string(type));
-    Aircraft* aircraft = game.levels.choosePath.arrival(*entry, *findAircraftType(type));
-    if (!aircraft)
-        throw std::runtime_error("all aircraft are in use");
-    return *aircraft;
+    return releaseArrival(game, route, type);
 }
 
 std::vector<std::string> Session::texts() {

@@ -5,6 +5,11 @@
 
 namespace orvane {
 
+// That airport with nothing on it and no arrivals of its own, on whichever back end the game runs.
+void openSandbox(Game& game, std::string_view icao);
+// Releases an arrival through the spawner, on its first entry for that route.
+Aircraft& releaseArrival(Game& game, std::string_view route, std::string_view type);
+
 // The real game on the headless platform, with the means to play it. What can't be done is thrown as an error.
 class Session {
 public:

@@ -28,6 +28,32 @@ TEST_F(Display, ShortMovesGlideAndJumpsDoNot) {
     EXPECT_NEAR(halfwayAfter([&] { node.rotation = 10; }).xAxis.x, 1, 1e-9) << "it turns the short way";
 }
 
+TEST_F(Display, ABranchShownAgainStartsWhereItIs) {
+    Node& branch = stage.add();
+    Node& leaf = square(branch, {100, 100});
+    branch.visible = false;
+    stage.runFrame();
+    leaf.position.x = 110;
+    branch.visible = true;
+    EXPECT_EQ(stage.sprites(0.5).at(0).placement.origin.x, 110) << "nobody saw it at 100";
+    stage.runFrame();
+    leaf.position.x = 120;
+    EXPECT_EQ(stage.sprites(0.5).at(0).placement.origin.x, 115);
+}
+
+TEST_F(Display, WhatGrowsOrFadesInPlaceShowsAsItIs) {
+    Node& node = square(stage, {100, 100});
+    node.onFrame([&] {
+        node.scaleX = 2;
+        node.opacity = 0.5;
+    });
+    stage.runFrame();
+    const Sprite halfway = stage.sprites(0.5).at(0);
+    EXPECT_EQ(halfway.placement.xAxis.x, 2);
+    EXPECT_EQ(halfway.opacity, 0.5);
+    EXPECT_FALSE(halfway.moving) << "so that nothing need be drawn between two frames";
+}
+
 TEST_F(Display, ANodeRemovedDuringAFrameMissesItsTurn) {
     Node& first = stage.add();
     Node& second = stage.add();

@@ -32,6 +32,7 @@ struct StageRig : testing::Test {
             share.write("art/" + name + ".svg", R"(<svg viewBox="0 0 20 20">)" + content + "</svg>");
         };
         draw("square", R"(<rect width="20" height="20"/>)");
+        draw("glass", R"(<rect width="20" height="20" fill="#d04020" fill-opacity="0.5"/>)");
         draw("button", R"(<rect width="20" height="20"/><rect data-state="hover" width="40" height="20"/>
                           <rect data-state="pressed" width="20" height="10"/>)");
         draw("film", R"(<g id="reel" data-frame-count="5">

@@ -83,6 +83,10 @@ void Node::beginFrame(Actions& due) {
 void Node::rememberPose() {
     before = pose();
     glides = visible;
+    // What is hidden is not drawn, so its branch can wait until it shows, and glide from then on.
+    forgot = !visible;
+    if (forgot)
+        return;
     for (const auto& child : children)
         child->rememberPose();
 }
@@ -92,13 +96,17 @@ Node::Pose Node::poseBetween(double share) const {
     constexpr double widestGlide = 45;
     const Pose now = pose();
     const double turn = std::remainder(now.rotation - before.rotation, 360);
-    if (!glides || share >= 1 || before == now || distance(before.position, now.position) > longestGlide)
+    if (!travels() || share >= 1 || distance(before.position, now.position) > longestGlide)
         return now;
     const auto scale = [share](double from, double to) { return from * to > 0 ? std::lerp(from, to, share) : to; };
     return {before.position + (now.position - before.position) * share, scale(before.scaleX, now.scaleX),
             scale(before.scaleY, now.scaleY),
             std::abs(turn) > widestGlide ? now.rotation : before.rotation + turn * share,
             std::lerp(before.opacity, now.opacity, share)};
+}
+
+bool Node::travels() const {
+    return glides && (before.position != position || before.rotation != rotation);
 }
 
 bool Node::isWithin(const Node& ancestor) const {

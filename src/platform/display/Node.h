@@ -99,8 +99,10 @@ private:
     void beginFrame(Actions& due);
     void rememberPose();
     [[nodiscard]] Pose pose() const { return {position, scaleX, scaleY, rotation, opacity}; }
-    // That share of the way from where the frame found the node to where it is.
+    // That share of the way from where the frame found the node to where it is. What only grows, shrinks or fades in
+    // place shows as it is, so that a pulse is drawn at the game's rate and not the display's.
     [[nodiscard]] Pose poseBetween(double share) const;
+    [[nodiscard]] bool travels() const;
     [[nodiscard]] bool isWithin(const Node& ancestor) const;
     Stage* stage();
 
@@ -111,6 +113,7 @@ private:
     bool awake = false;
     Pose before{};
     bool glides = false;
+    bool forgot = false;   // the poses of its branch, for it was hidden at the last frame
     bool animated = false; // its scale changes from frame to frame
     Look look = Look::always;
     bool draggable = false;

@@ -73,6 +73,7 @@ private:
         bool drawn = true;
         bool moving = false;
         bool animated = false;
+        bool remembered = true; // where it was at the last frame
     };
 
     std::vector<Placed> survey(double share = 1);

@@ -15,16 +15,17 @@ void Stage::survey(Node& node, Placed placed, double share, std::vector<Placed>&
         return;
     if (node.opaque)
         all.clear();
-    const Pose now = node.poseBetween(share);
+    const Pose now = node.poseBetween(placed.remembered ? share : 1);
     placed.node = &node;
     placed.control = node.onClick ? &node : placed.control;
     placed.placement = placed.placement * Affine::placing(now.position, now.rotation, now.scaleX, now.scaleY);
     placed.opacity *= now.opacity;
     placed.takesPointer &= node.takesPointer && node.look != Look::hover && node.look != Look::pressed;
     placed.drawn &= shows(node.look, placed.control) && placed.opacity > 0;
-    placed.moving |= node.glides && node.before != node.pose();
+    placed.moving |= placed.remembered && node.travels();
     placed.animated |= node.animated;
     all.push_back(placed);
+    placed.remembered &= !node.forgot;
     for (const auto& child : node.children)
         survey(*child, placed, share, all);
 }

@@ -74,16 +74,23 @@ private:
         for (; nextFrame <= now; nextFrame += Clock::frameLength) {
             clock.advanceTo(nextFrame);
             stage.runFrame();
+            stale = true;
         }
+        stale |= clock.nextDue().value_or(now + 1) <= now;
         clock.advanceTo(now);
         http.poll();
         graveyard.clear();
     }
 
-    // Draws at the display's rate while something changes, and not at all otherwise.
+    // Draws at the display's rate while something changes, and not at all otherwise, nor while nobody can see it.
     void draw() {
-        if (clock.now() < nextDraw)
+        if (clock.now() < nextDraw || !(stale || gliding || exposed))
             return;
+        stale = gliding = false;
+        if (window.unseen()) {
+            exposed = true;
+            return;
+        }
         std::vector<Sprite> sprites = stage.sprites(1 - (nextFrame - clock.now()) / Clock::frameLength);
         if (std::exchange(handShown, stage.overControl()) != stage.overControl())
             SDL_SetCursor(handShown ? hand.get() : SDL_GetDefaultCursor());
@@ -91,10 +98,12 @@ private:
         if (sprites == shown && !exposed)
             return;
         shown = std::move(sprites);
-        exposed = false;
+        if (std::exchange(exposed, false))
+            window.forget();
         window.draw(shown, stage.size);
         window.present();
-        nextDraw = clock.now() + refreshInterval() * 0.9; // in case vsync does not hold the pace
+        // A little sooner where vsync holds the pace, for that to wait for the display.
+        nextDraw = clock.now() + refreshInterval() * (window.showsParts() ? 1 : 0.9);
     }
 
     [[nodiscard]] double refreshInterval() const {
@@ -105,7 +114,7 @@ private:
 
     void waitForInput() {
         double wake = std::min(nextFrame, clock.nextDue().value_or(nextFrame));
-        if (gliding || nextDraw > clock.now())
+        if (gliding || stale)
             wake = std::min(wake, nextDraw);
         const int timeout = std::max(0, static_cast<int>(std::ceil(wake - (realTime() - epoch))));
         SDL_Event event{};
@@ -115,6 +124,7 @@ private:
     }
 
     void handle(const SDL_Event& event) {
+        stale = true;
         switch (event.type) {
         case SDL_MOUSEMOTION:
             return stage.move(onStage(event.motion.x, event.motion.y));
@@ -133,6 +143,7 @@ private:
             system.quit();
             return notify(system.onClose);
         default:
+            window.hear(event);
             exposed |= event.type == SDL_WINDOWEVENT;
         }
     }
@@ -174,6 +185,7 @@ private:
     std::vector<Sprite> shown;
     bool exposed = true;
     bool gliding = false;
+    bool stale = true; // something may have changed since the stage was last looked at
     bool handShown = false;
 };
 

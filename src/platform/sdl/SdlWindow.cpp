@@ -71,7 +71,7 @@ SdlWindow::Video::Video(bool offscreen) {
 }
 
 SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngraver& engraver)
-    : video(mode == Mode::offscreen), engraver(engraver) {
+    : video(mode != Mode::fullScreen), engraver(engraver), inParts(mode == Mode::offscreenInParts) {
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (mode == Mode::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Opened at any other size, a full-screen window has to wait for the window manager to resize it.
@@ -81,27 +81,59 @@ SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngra
                                   nearest(size.y), flags));
     if (window)
         gl.reset(SDL_CreateRenderer(
-            window.get(), -1, SDL_RENDERER_ACCELERATED | (mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
+            window.get(), -1, SDL_RENDERER_ACCELERATED | (mode == Mode::fullScreen ? SDL_RENDERER_PRESENTVSYNC : 0)));
     if (!gl)
         throw sdlError("there is no usable OpenGL renderer");
+    if (mode == Mode::fullScreen)
+        x11 = XWindow(window.get());
+    inParts |= x11.showsParts();
 }
 
 void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(gl.get(), &width, &height);
+    SDL_Rect now{};
+    SDL_GetRendererOutputSize(gl.get(), &now.w, &now.h);
+    whole |= !inParts || !SDL_RectEquals(&now, &screen);
+    screen = now;
     ++drawCount;
-    SDL_SetRenderDrawColor(gl.get(), 7, 17, 32, 255);
-    SDL_RenderClear(gl.get());
-    const Affine toPixels = Affine::placing({}, 0, width / stageSize.x, height / stageSize.y);
+    const Affine toPixels = Affine::placing({}, 0, screen.w / stageSize.x, screen.h / stageSize.y);
+    std::vector<Placed> next;
+    next.reserve(sprites.size());
     for (const Sprite& sprite : sprites)
-        draw(sprite, toPixels);
+        next.push_back(place(sprite, toPixels));
+    parts = whole ? std::vector{screen} : changedParts(next, screen);
+    SDL_SetRenderDrawColor(gl.get(), 7, 17, 32, 255);
+    for (const SDL_Rect& part : parts)
+        draw(next, part);
+    if (!whole)
+        SDL_RenderSetClipRect(gl.get(), nullptr);
+    drawn = std::move(next);
+    whole = false;
     evict();
     if (std::exchange(pixelsMade, 0) > sparePixels / 2)
         giveBackMemory();
 }
 
-void SdlWindow::draw(const Sprite& sprite, const Affine& toPixels) {
+void SdlWindow::draw(const std::vector<Placed>& next, SDL_Rect part) {
+    // Clearing costs far less than filling, but knows no bounds.
+    const bool everywhere = SDL_RectEquals(&part, &screen) == SDL_TRUE;
+    if (!everywhere)
+        SDL_RenderSetClipRect(gl.get(), &part);
+    const auto hider = std::find_if(next.rbegin(), next.rend(), [&part](const Placed& placed) {
+        SDL_Rect both{};
+        SDL_UnionRect(&placed.hides, &part, &both);
+        return SDL_RectEquals(&both, &placed.hides) == SDL_TRUE;
+    });
+    if (everywhere)
+        SDL_RenderClear(gl.get());
+    else if (hider == next.rend())
+        SDL_RenderFillRect(gl.get(), &part);
+    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    for (auto placed = hider == next.rend() ? next.begin() : hider.base() - 1; placed != next.end(); ++placed)
+        if (SDL_HasIntersection(&placed->bounds, &part) == SDL_TRUE)
+            SDL_RenderGeometry(gl.get(), placed->pixels, placed->corners.data(), 4, triangles.data(), 6);
+}
+
+SdlWindow::Placed SdlWindow::place(const Sprite& sprite, const Affine& toPixels) {
     Affine map = toPixels * sprite.placement;
     Point scale{distance({}, map.xAxis), distance({}, map.yAxis)};
     const bool upright = !sprite.animated && map.xAxis.y == 0 && map.yAxis.x == 0;
@@ -118,9 +150,28 @@ void SdlWindow::draw(const Sprite& sprite, const Affine& toPixels) {
         const Point p = map(Point{found.box.left + u * found.box.width(), found.box.top + v * found.box.height()});
         return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, {level, level, level, level}, {u, v}};
     };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(gl.get(), found.pixels.get(), corners.data(), 4, triangles.data(), 6);
+    Placed placed{sprite, found.pixels.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, {}, {}};
+    // Whatever the filter reaches, with a pixel to spare.
+    auto [left, top] = placed.corners[0].position;
+    auto [right, bottom] = placed.corners[0].position;
+    for (const SDL_Vertex& vertex : placed.corners) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        top = std::min(top, vertex.position.y);
+        bottom = std::max(bottom, vertex.position.y);
+    }
+    const auto x = static_cast<int>(std::floor(left)) - 1;
+    const auto y = static_cast<int>(std::floor(top)) - 1;
+    placed.bounds = {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+    if (found.opaque && level == 255 && map.xAxis.y == 0 && map.yAxis.x == 0) {
+        const auto inner = [](float low, float high) {
+            return std::pair{static_cast<int>(std::ceil(low)), static_cast<int>(std::floor(high))};
+        };
+        const auto [hideLeft, hideRight] = inner(left, right);
+        const auto [hideTop, hideBottom] = inner(top, bottom);
+        placed.hides = {hideLeft, hideTop, std::max(0, hideRight - hideLeft), std::max(0, hideBottom - hideTop)};
+    }
+    return placed;
 }
 
 const SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture>& picture, Point scale) {
@@ -133,6 +184,7 @@ const SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture
     const std::ptrdiff_t stride = cairo_image_surface_get_stride(raster.pixels.get());
     pixelsMade += ink.w * ink.h;
     kept.picture = picture;
+    kept.opaque = raster.opaque;
     kept.box = {raster.offset.x + ink.x, raster.offset.y + ink.y, raster.offset.x + ink.x + ink.w,
                 raster.offset.y + ink.y + ink.h};
     kept.pixels.reset(SDL_CreateTexture(gl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
@@ -167,7 +219,14 @@ void SdlWindow::evict() {
 }
 
 void SdlWindow::present() {
-    SDL_RenderPresent(gl.get());
+    if (!x11.showsParts())
+        return SDL_RenderPresent(gl.get());
+    SDL_RenderFlush(gl.get());
+    x11.show(parts, screen.h);
+}
+
+bool SdlWindow::unseen() const {
+    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0 || x11.covered();
 }
 
 void SdlWindow::savePng(const std::filesystem::path& file) {

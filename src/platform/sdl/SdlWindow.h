@@ -2,15 +2,21 @@
 
 #include "platform/display/Stage.h"
 #include "platform/sdl/CairoEngraver.h"
+#include "platform/sdl/XWindow.h"
 
 #include <SDL.h>
 
+#include <array>
+
 namespace orvane {
 
-// An SDL window that draws sprites with OpenGL. It keeps each picture's pixels for the scales it is seen at.
+// An SDL window that draws sprites with OpenGL. It keeps each picture's pixels for the scales it is seen at. Where
+// the driver can show parts of a frame, it draws again only where the sprites have changed.
 class SdlWindow {
 public:
-    enum class Mode { fullScreen, offscreen };
+    // Offscreen in parts, it never presents and draws again only where the sprites have changed, as a window that
+    // shows parts does.
+    enum class Mode { fullScreen, offscreen, offscreenInParts };
 
     // Throws an error of one line if there is no display or no renderer.
     SdlWindow(const std::string& title, Point size, Mode mode, CairoEngraver& engraver);
@@ -18,6 +24,13 @@ public:
     // Stretches a stage of that size over the whole window.
     void draw(const std::vector<Sprite>& sprites, Point stageSize);
     void present();
+    // The next frame is drawn whole, for what is on the screen has been lost.
+    void forget() { whole = true; }
+    // While it is minimised or covered, drawing would be for nobody.
+    [[nodiscard]] bool unseen() const;
+    void hear(const SDL_Event& event) { x11.hear(event); }
+    // Presents are then not held to the display's rate.
+    [[nodiscard]] bool showsParts() const { return x11.showsParts(); }
     void savePng(const std::filesystem::path& file);
     void setIcon(const Picture& picture);
 
@@ -36,11 +49,22 @@ private:
         std::shared_ptr<const Picture> picture;
         Owned<SDL_Texture, SDL_DestroyTexture> pixels;
         Box box; // in its own pixels, from the picture's origin
+        bool opaque = false;
         long lastDrawn = 0;
     };
     using Key = std::tuple<const Picture*, int, int>;
+    // A sprite as it is drawn.
+    struct Placed {
+        Sprite sprite;
+        SDL_Texture* pixels;
+        std::array<SDL_Vertex, 4> corners;
+        SDL_Rect bounds;
+        SDL_Rect hides; // what it covers whole, so that nothing beneath it need be drawn there
+    };
 
-    void draw(const Sprite& sprite, const Affine& toPixels);
+    Placed place(const Sprite& sprite, const Affine& toPixels);
+    [[nodiscard]] std::vector<SDL_Rect> changedParts(const std::vector<Placed>& next, const SDL_Rect& screen) const;
+    void draw(const std::vector<Placed>& next, SDL_Rect part);
     const Texture& texture(const std::shared_ptr<const Picture>& picture, Point scale);
     void evict();
 
@@ -48,7 +72,13 @@ private:
     CairoEngraver& engraver;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> gl;
+    XWindow x11;
     std::map<Key, Texture> textures;
+    std::vector<Placed> drawn;   // what the back buffer shows
+    std::vector<SDL_Rect> parts; // of the screen, drawn anew for the next present
+    SDL_Rect screen{};
+    bool inParts;
+    bool whole = true;
     long drawCount = 0;
     double pixelsMade = 0; // in this drawing
 };
