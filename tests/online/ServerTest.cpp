@@ -190,6 +190,21 @@ TEST_F(ScoreServer, AnswersFromTheHeadAloneWhateverTricklesAfterIt) {
     }
 }
 
+TEST_F(ScoreServer, TakesAHeadOfSixteenKilobytesAndNotAByteMore) {
+    const struct {
+        std::size_t length;
+        bool answered;
+    } cases[]{{8 * 1024, true}, {16 * 1024, true}, {16 * 1024 + 1, false}, {20 * 1024, false}};
+    for (const auto& [length, answered] : cases) {
+        std::string head = "GET / HTTP/1.1\r\n";
+        while (head.size() + 100 + 12 < length)
+            head += "X-Filler: " + std::string(88, 'x') + "\r\n";
+        head += "X-Last: " + std::string(length - head.size() - 12, 'y') + "\r\n\r\n";
+        ASSERT_EQ(head.size(), length);
+        EXPECT_EQ(reply(head).starts_with("HTTP/1.1 200 OK"), answered) << length;
+    }
+}
+
 TEST_F(ScoreServer, LosesNothingFromSixteenClientsAtOnceEvenWhenKilled) {
     constexpr int clients = 16;
     std::latch ready(clients);
