@@ -24,7 +24,7 @@ void describe(const sockaddr_storage& address, socklen_t length, std::string& ip
 } // namespace
 
 bool Exchange::is_readable() const {
-    return taken < received.size() || ready(POLLIN);
+    return taken < received.size();
 }
 
 bool Exchange::is_writable() const {
@@ -32,13 +32,10 @@ bool Exchange::is_writable() const {
 }
 
 ssize_t Exchange::read(char* into, std::size_t size) {
-    if (taken < received.size()) {
-        const std::size_t part = std::min(size, received.size() - taken);
-        std::memcpy(into, received.data() + taken, part);
-        taken += part;
-        return static_cast<ssize_t>(part);
-    }
-    return ready(POLLIN) ? recv(connection, into, size, 0) : -1;
+    const std::size_t part = std::min(size, received.size() - taken);
+    std::memcpy(into, received.data() + taken, part);
+    taken += part;
+    return static_cast<ssize_t>(part);
 }
 
 ssize_t Exchange::write(const char* from, std::size_t size) {

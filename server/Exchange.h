@@ -4,8 +4,9 @@
 
 namespace orvane {
 
-// One request's connection for the library: first what the listener has already read, then the socket itself.
-// Every wait on the socket is as long as the library's own.
+// One request's connection for the library. It reads only what the listener has gathered, which holds the whole head,
+// so that a client can't keep a worker waiting for a body or a head that goes on; the reply goes to the socket, and
+// every wait on it is as long as the library's own.
 class Exchange : public httplib::Stream {
 public:
     Exchange(int socket, const std::string& received) : connection(socket), received(received) {}

@@ -52,8 +52,11 @@ int portOf(int socket) {
     return std::stoi(service);
 }
 
-bool headEnds(const std::string& received) {
-    return received.find("\r\n\r\n") != std::string::npos || received.find("\n\n") != std::string::npos;
+// The length of the head with the blank line that ends it, or npos while it is still coming.
+std::size_t headLength(const std::string& received) {
+    const std::size_t crlf = received.find("\r\n\r\n");
+    const std::size_t lf = received.find("\n\n");
+    return std::min(crlf == std::string::npos ? crlf : crlf + 4, lf == std::string::npos ? lf : lf + 2);
 }
 
 } // namespace
@@ -105,7 +108,7 @@ void Listener::gather() {
             if ((watched[i + 2].revents == 0 && Clock::now() < waiting[i].deadline) ||
                 (watched[i + 2].revents != 0 && readFrom(waiting[i])))
                 still.push_back(std::move(waiting[i]));
-            else if (headEnds(waiting[i].received))
+            else if (headLength(waiting[i].received) <= longestHead)
                 handOver(waiting[i]);
             else
                 close(waiting[i].socket);
@@ -124,7 +127,7 @@ bool Listener::readFrom(Client& client) {
     if (got < 0)
         return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
     client.received.append(buffer.data(), static_cast<std::size_t>(got));
-    return got > 0 && !headEnds(client.received) && client.received.size() <= longestHead &&
+    return got > 0 && headLength(client.received) == std::string::npos && client.received.size() <= longestHead &&
            Clock::now() < client.deadline;
 }
 

@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <latch>
 
 namespace orvane {
@@ -46,6 +48,20 @@ protected:
     }
 
     static void say(int client, std::string_view text) { send(client, text.data(), text.size(), MSG_NOSIGNAL); }
+
+    // All that comes back until the server closes, or nothing if it says nothing for a while.
+    std::string reply(std::string_view request) {
+        const int client = connectClient();
+        const timeval patience{.tv_sec = 20, .tv_usec = 0};
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        say(client, request);
+        std::string received;
+        std::array<char, 4096> buffer{};
+        for (ssize_t got = 0; (got = recv(client, buffer.data(), buffer.size(), 0)) > 0;)
+            received.append(buffer.data(), static_cast<std::size_t>(got));
+        close(client);
+        return received;
+    }
 
     ScratchFolder folder;
     const std::filesystem::path file = folder.path / "scores.sqlite";
@@ -147,6 +163,46 @@ TEST_F(ScoreServer, DropsAClientThatTricklesItsRequestForever) {
     }
     EXPECT_TRUE(dropped);
     close(client);
+}
+
+// Whatever follows the head, the answer comes from the head alone, so that no client holds a worker by trickling.
+TEST_F(ScoreServer, AnswersFromTheHeadAloneWhateverTricklesAfterIt) {
+    const std::vector<std::string> heads{"POST / HTTP/1.1\r\nContent-Length: 1000000000\r\n\r\n",
+                                         "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                         "GET / HTTP/1.1\r\nX-Bare: lf\n\n"};
+    std::vector<int> clients;
+    for (const std::string& head : heads) {
+        clients.push_back(connectClient());
+        say(clients.back(), head);
+    }
+    std::vector<bool> answered(heads.size());
+    for (int second = 0; second < 20 && std::ranges::count(answered, false) > 0; ++second) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            char received = 0;
+            answered[i] = answered[i] || recv(clients[i], &received, 1, MSG_DONTWAIT) >= 0;
+            say(clients[i], "0");
+        }
+    }
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        EXPECT_TRUE(answered[i]) << heads[i];
+        close(clients[i]);
+    }
+}
+
+TEST_F(ScoreServer, TakesAHeadOfSixteenKilobytesAndNotAByteMore) {
+    const struct {
+        std::size_t length;
+        bool answered;
+    } cases[]{{8 * 1024, true}, {16 * 1024, true}, {16 * 1024 + 1, false}, {20 * 1024, false}};
+    for (const auto& [length, answered] : cases) {
+        std::string head = "GET / HTTP/1.1\r\n";
+        while (head.size() + 100 + 12 < length)
+            head += "X-Filler: " + std::string(88, 'x') + "\r\n";
+        head += "X-Last: " + std::string(length - head.size() - 12, 'y') + "\r\n\r\n";
+        ASSERT_EQ(head.size(), length);
+        EXPECT_EQ(reply(head).starts_with("HTTP/1.1 200 OK"), answered) << length;
+    }
 }
 
 TEST_F(ScoreServer, LosesNothingFromSixteenClientsAtOnceEvenWhenKilled) {
