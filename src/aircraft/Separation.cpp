@@ -55,12 +55,29 @@ void releaseRing(const Traffic& traffic, const Aircraft& start) {
             member->resumeAfterGivingWay();
 }
 
+// The aircraft standing in a gate queue that this one stands for, itself or at the front of those it waits behind.
+const Aircraft* queueAhead(const Traffic& traffic, const Aircraft& aircraft) {
+    const Aircraft* next = &aircraft;
+    for (std::size_t steps = 0; next && steps <= traffic.aircraft.size(); ++steps, next = next->stopForTraffic)
+        if (traffic.gates.waits(*next))
+            return next;
+    return nullptr;
+}
+
+// A line for a full apron moves only when a gate frees, so only arrivals bound for that apron wait behind it; the rest
+// of the traffic passes, or the departures that would free a gate could wait for it for ever.
+bool mayWaitFor(const Traffic& traffic, const Aircraft& waiter, const Aircraft& other) {
+    const Aircraft* queued = queueAhead(traffic, other);
+    return !queued || (waiter.arrivalOrDeparture == Movement::arrival && waiter.gate == 0 &&
+                       waiter.path->apron == queued->path->apron);
+}
+
 void giveWay(Aircraft& a, Aircraft& b, const Traffic& traffic) {
     const double angleOfA = angleOffNose(a, b);
     const double angleOfB = angleOffNose(b, a);
-    if (angleOfA < angleOfB && !a.givingWay() && !traffic.gates.waits(b))
+    if (angleOfA < angleOfB && !a.givingWay() && mayWaitFor(traffic, a, b))
         a.giveWayTo(b);
-    else if (angleOfB < angleOfA && !b.givingWay() && !traffic.gates.waits(a))
+    else if (angleOfB < angleOfA && !b.givingWay() && mayWaitFor(traffic, b, a))
         b.giveWayTo(a);
     releaseRing(traffic, a);
 }
@@ -102,11 +119,11 @@ bool ignoresTraffic(Aircraft& aircraft) {
 } // namespace
 
 void keepApart(std::span<Aircraft* const> aircraft, const GateManager& gates) {
-    // Some began to give way before the other joined a queue.
-    for (Aircraft* one : aircraft)
-        if (one->givingWay() && gates.waits(*one->stopForTraffic))
-            one->resumeAfterGivingWay();
     const Traffic traffic{aircraft, gates};
+    // Some began to give way before the other joined a queue, or before their own gate came free.
+    for (Aircraft* one : aircraft)
+        if (one->givingWay() && !mayWaitFor(traffic, *one, *one->stopForTraffic))
+            one->resumeAfterGivingWay();
     for (std::size_t i = 0; i < aircraft.size(); ++i) {
         if (ignoresTraffic(*aircraft[i]))
             continue;

@@ -166,6 +166,19 @@ TEST_F(AircraftTest, NobodyWaitsForAnArrivalThatWaitsForAGate) {
     }
 }
 
+TEST_F(AircraftTest, ArrivalsForAFullApronLineUpBehindTheOneThatWaits) {
+    offerGate(Apron::topRight, 4);
+    fleet.gates.block(Apron::topRight, 4);
+    const Aircraft& first = atParkingQueue();
+    const Aircraft& second = atParkingQueue(60);
+    const Aircraft& third = atParkingQueue(120);
+    frames(400);
+    EXPECT_EQ(second.stopForTraffic, &first);
+    EXPECT_EQ(third.stopForTraffic, &second);
+    EXPECT_GT(distance(first.pos, second.pos), 25) << "drawn on top of each other";
+    EXPECT_GT(distance(second.pos, third.pos), 25);
+}
+
 TEST_F(AircraftTest, OnlyFastAircraftAtOneHeightAndInSightCrash) {
     struct Case {
         double x, speed, altitudeGap;
