@@ -44,6 +44,22 @@ TEST(Bearings, AreWholeDegreesFrom1To360) {
     EXPECT_TRUE(turnsRight(200, 10));
 }
 
+TEST(Datatags, HangBelowTheirAircraftOrAboveItWhereBelowIsHidden) {
+    Clock clock;
+    Datatag tag(clock);
+    tag.follow({500, 300});
+    EXPECT_EQ(tag.position, (Point{500, 328}));
+    // Near the bottom edge: below would be under the information bar or past the screen.
+    for (const Point aircraft : {Point{500, 663}, Point{500, 698}, Point{-15, 690}, Point{1095, 680}}) {
+        tag.follow(aircraft);
+        // The tag is 36 by 18; the bar covers the bottom 25 of the 704 units.
+        EXPECT_GE(tag.position.x - 18, 0);
+        EXPECT_LE(tag.position.x + 18, 1080);
+        EXPECT_LE(tag.position.y + 9, 679);
+        EXPECT_LT(tag.position.y, aircraft.y);
+    }
+}
+
 TEST_F(AircraftTest, MovesByTheRoughRadian) {
     Aircraft& aircraft = place({100, 100}, 270, 100);
     aircraft.motion();
