@@ -3,7 +3,8 @@
 # panel by a press of the mouse, and closes it again, whose click is then the first sound; a key goes the same way through
 # the game. It watches the disk audio driver write the mix and times
 # the press to the moment that the block holding the click's first sample is written; a real device plays that block
-# about one block later. Prints the median and the spread in milliseconds, and the underruns that the driver reported.
+# about one block later, and the driver writes the file four blocks at a time. Prints the median and the spread in
+# milliseconds.
 source "$(dirname "$0")/desktop.sh"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/mix.raw
 click() { xdotool mousemove $(($1 * 3 / 2)) $(($2 * 5 / 4)) click 1 && sleep 0.5; }
