@@ -9,8 +9,9 @@ inline Point scoreFloaterPlace(const Flight& aircraft) {
     return aircraft.body.position - Point{0, 30};
 }
 
-// All that the floater's label covers on its way up, about its place: 62 by 24, rising from 6 below it to 22 above.
-constexpr Box scoreFloaterRise{-31, -34, 31, 18};
+// All that the floater's label covers on its way up, about its place: 63 by 25 with its rim, rising from 6 below it
+// to 22 above.
+constexpr Box scoreFloaterRise{-31.5, -34.5, 31.5, 18.5};
 
 // Where the points of that aircraft's movement show over their whole rise.
 inline Box scoreFloaterBox(const Flight& aircraft) {

@@ -73,6 +73,11 @@ void Playfield::floatScore(const Aircraft& aircraft, int value) {
     scoreFloater.gotoAndPlay(1);
 }
 
+Box Playfield::floatedBox() const {
+    return Affine::placing(scoreFloater.position, scoreFloater.rotation, scoreFloater.scaleX,
+                           scoreFloater.scaleY)(scoreFloater.bounds());
+}
+
 void Playfield::parkFloater() {
     scoreFloater.gotoAndStop(1);
     scoreFloater.visible = false;
