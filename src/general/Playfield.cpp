@@ -1,5 +1,6 @@
 #include "general/Playfield.h"
 
+#include "aircraft/ScoreFloat.h"
 #include "aircraft/Tools.h"
 #include "platform/display/Stage.h"
 
@@ -66,10 +67,15 @@ void Playfield::floatScore(const Aircraft& aircraft, int value) {
     TextField& score = *floatedText;
     score.set(std::to_string(value));
     score.setColour(floatColour(value));
-    scoreFloater.position = aircraft.body.position - Point{0, 30};
+    scoreFloater.position = scoreFloaterPlace(aircraft);
     scoreFloater.visible = true;
     scoreFloater.jump();
     scoreFloater.gotoAndPlay(1);
+}
+
+Box Playfield::floatedBox() const {
+    return Affine::placing(scoreFloater.position, scoreFloater.rotation, scoreFloater.scaleX,
+                           scoreFloater.scaleY)(scoreFloater.bounds());
 }
 
 void Playfield::parkFloater() {

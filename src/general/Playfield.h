@@ -22,6 +22,8 @@ public:
     // There is one floater, so only the latest value shows.
     void floatScore(const Aircraft& aircraft, int value);
     [[nodiscard]] const TextField& floatedScore() const { return *floatedText; }
+    // What the floater covers now, in playfield units.
+    [[nodiscard]] Box floatedBox() const;
 
     Node& bg;
     Node& markers;

@@ -1,3 +1,4 @@
+#include "aircraft/ScoreFloat.h"
 #include "support/GameTest.h"
 
 namespace orvane {
@@ -113,6 +114,23 @@ TEST_F(LevelsTest, OnlyAPenaltyFloatsInRed) {
     for (const auto& [points, colour] : cases) {
         game.adjustScore(slot(0), points);
         EXPECT_EQ(game.playfield.floatedScore().colour(), colour) << points;
+    }
+}
+
+// The painter keeps runway names clear of this box.
+TEST_F(LevelsTest, TheFloatedPointsStayInsideTheirBoxAsTheyRise) {
+    startLevel(KLAS, buildingTraffic);
+    Aircraft& aircraft = slot(0);
+    aircraft.body.position = {400, 300};
+    game.adjustScore(aircraft, 480);
+    const Box box = scoreFloaterBox(aircraft);
+    for (int frame = 1; frame < 45; ++frame) {
+        const Box floated = game.playfield.floatedBox();
+        EXPECT_TRUE(floated.left >= box.left && floated.top >= box.top && floated.right <= box.right &&
+                    floated.bottom <= box.bottom)
+            << "frame " << frame << ": " << floated.left << "," << floated.top << " to " << floated.right << ","
+            << floated.bottom;
+        frames(1);
     }
 }
 

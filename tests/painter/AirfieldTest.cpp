@@ -68,17 +68,34 @@ std::vector<LiningUp> liningUpOf(const Airport& airport) {
     return lineUps;
 }
 
-TEST_P(Airfields, EveryRunwayNameIsClearOfTheAircraftLiningUp) {
+// Whether two outlines overlap, edges a unit apart.
+bool overlap(const Outline& one, const Outline& other) {
+    const auto edgeIn = [](const Outline& edge, const Outline& area) {
+        return std::ranges::any_of(edge.stations(1), [&](const Station& place) { return area.contains(place.at); });
+    };
+    return edgeIn(one, other) || edgeIn(other, one);
+}
+
+// Ends where the points rise over every place in their own half of the runway, so the name lies where they cover the
+// least of it.
+bool coveredEverywhere(std::string_view icao, const std::string& end) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> ends{
+        {{"CYVR", "26L"}, {"KLAS", "01R"}, {"PHNL", "22R"}}};
+    return std::ranges::find(ends, std::pair<std::string_view, std::string_view>{icao, end}) != ends.end();
+}
+
+TEST_P(Airfields, EveryRunwayNameIsClearOfTheAircraftLiningUpAndOfThePointsTheyEarn) {
     const Airport& airport = *GetParam();
     const Element plan = loadPlan(ORVANE_PLANS_DIR "/" + std::string(airport.icao) + ".svg");
     constexpr double aircraftReach = 19;
     const std::vector<LiningUp> lineUps = liningUpOf(airport);
-    for (const Runway& runway :
-         Pavement(*plan.all("airfield").at(0), Traffic(readPlan(tracks::survey(airport)))).runways) {
+    const Traffic traffic(readPlan(tracks::survey(airport)));
+    ASSERT_FALSE(traffic.scores.empty());
+    for (const Runway& runway : Pavement(*plan.all("airfield").at(0), traffic).runways) {
         for (const Runway::End& end : runway.ends)
-            for (const Lettering& line : designator(runway, end))
+            for (const Lettering& line : designator(runway, end)) {
+                const Outline box = line.box();
                 for (const LiningUp& lineUp : lineUps) {
-                    const Outline box = line.box();
                     const bool hidden = std::ranges::any_of(lineUp.way.stations(1), [&](const Station& place) {
                         return box.contains(place.at) ||
                                (nearestOn({box}, place.at).at - place.at).length() < aircraftReach;
@@ -86,6 +103,11 @@ TEST_P(Airfields, EveryRunwayNameIsClearOfTheAircraftLiningUp) {
                     EXPECT_FALSE(hidden) << "the aircraft lining up for " << lineUp.route << " hides the name "
                                          << end.name;
                 }
+                for (const Outline& score : traffic.scores)
+                    EXPECT_TRUE(coveredEverywhere(airport.icao, end.name) || !overlap(box, score))
+                        << "points rising at " << std::lround(score.centre().x) << "," << std::lround(score.centre().y)
+                        << " hide the name " << end.name;
+            }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aircraft/Fleet.h"
+#include "aircraft/ScoreFloat.h"
 #include "airports/Airport.h"
 #include "platform/base/Graveyard.h"
 #include "platform/base/Random.h"
@@ -70,7 +71,10 @@ public:
             aircraft.cleared_for_takeoff();
     }
 
-    void adjustScore(Aircraft&, int points) override { payments.push_back(points); }
+    void adjustScore(Aircraft& aircraft, int points) override {
+        payments.push_back(points);
+        floats.push_back(scoreFloaterBox(aircraft));
+    }
     void planeMoved() override { ++planesMoved; }
     void delay() override {}
     void loseEfficiency(double points) override { efficiencyLost += points; }
@@ -97,6 +101,7 @@ public:
     int planesMoved = 0;
     double efficiencyLost = 0;
     std::vector<int> payments;
+    std::vector<Box> floats; // where the points of each payment showed
     std::vector<FlightPhase> phases;
     std::vector<Phrase> said;
 };

@@ -62,6 +62,13 @@ void Logbook::noteLineUp(const Takeoff& takeoff, std::string_view runway) {
            << "\"/>\n";
 }
 
+void Logbook::noteScores(const std::vector<Box>& floats) {
+    for (const Box& box : floats)
+        if (isNew("score", box.centre()))
+            shapes << "<polygon class=\"score\" points=\"" << Point{box.left, box.top} << Point{box.right, box.top}
+                   << Point{box.right, box.bottom} << Point{box.left, box.bottom} << "\"/>\n";
+}
+
 void Logbook::noteSpot(std::string_view kind, Point at, double heading, std::string_view name) {
     const double angle = heading / MATH180DIVPI;
     if (isNew(kind, at))

@@ -20,6 +20,8 @@ public:
     void noteStand(const Aircraft& aircraft);
     void noteThreshold(Point at, Point towards, std::string_view runway);
     void noteLineUp(const Takeoff& takeoff, std::string_view runway);
+    // Where the points of movements showed.
+    void noteScores(const std::vector<Box>& floats);
 
     [[nodiscard]] std::string svg() const;
 

@@ -53,6 +53,7 @@ private:
         const Point start = gate % 2 == 0 ? route.approach.lb : route.approach.rb;
         Aircraft& aircraft = rig.arrive({.route = &route, .at = start, .heading = 360}, manner.type);
         fly(rig, aircraft, manner.way, [&] { return aircraft.flightPhase == FlightPhase::request_taxi; });
+        log.noteScores(rig.floats);
         if (aircraft.flightPhase == FlightPhase::request_taxi)
             leaveEveryWay(aircraft);
     }
@@ -86,6 +87,7 @@ private:
             }
             return !aircraft.onGround();
         });
+        log.noteScores(rig.floats);
         return offered == patience;
     }
 

@@ -46,7 +46,7 @@ Pavement::Pavement(const Element& airfield, const Traffic& traffic)
     Shape axes;
     for (const Element* element : airfield.all("runway")) {
         Runway& runway = runways.emplace_back(*element);
-        runway.placeNames(traffic.lineUps);
+        runway.placeNames(traffic.lineUps, traffic.scores);
         axes.push_back(runway.axis());
     }
     drawnLines = joined(drawnLines, turnouts(drawnLines, axes));

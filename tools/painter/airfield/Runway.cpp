@@ -72,6 +72,27 @@ void paintRepairs(Canvas& canvas, const Runway& runway) {
         }
 }
 
+// How many of a name's unit squares lie under any of the boxes.
+int coveredPart(const std::vector<Lettering>& lines, const std::vector<Box>& boxes) {
+    int covered = 0;
+    for (const Lettering& line : lines) {
+        const Outline box = line.box();
+        const Box within = bounds({box});
+        std::vector<Box> near;
+        for (const Box& other : boxes)
+            if (other.low.x < within.high.x && other.high.x > within.low.x && other.low.y < within.high.y &&
+                other.high.y > within.low.y)
+                near.push_back(other);
+        for (double y = within.low.y + 0.5; !near.empty() && y < within.high.y; ++y)
+            for (double x = within.low.x + 0.5; x < within.high.x; ++x)
+                if (box.contains({x, y}) && std::ranges::any_of(near, [&](const Box& other) {
+                        return x > other.low.x && x < other.high.x && y > other.low.y && y < other.high.y;
+                    }))
+                    ++covered;
+    }
+    return covered;
+}
+
 } // namespace
 
 Runway::Runway(const Element& element)
@@ -92,8 +113,11 @@ Runway::Runway(const Element& element)
     }
 }
 
-void Runway::placeNames(const std::vector<LineUp>& lineUps) {
+void Runway::placeNames(const std::vector<LineUp>& lineUps, const Shape& scores) {
     constexpr double aircraftReach = 20;
+    std::vector<Box> floats;
+    for (const Outline& score : scores)
+        floats.push_back(bounds({score}).grown(2));
     for (End& end : ends) {
         if (end.nameAt >= 0)
             continue;
@@ -105,6 +129,20 @@ void Runway::placeNames(const std::vector<LineUp>& lineUps) {
                 if (lineUp.runway == end.name && std::abs(off.dot(end.along.right())) < reach.y + aircraftReach)
                     end.nameAt = std::max(end.nameAt, off.dot(end.along) - end.displaced + aircraftReach + reach.x);
             }
+        // Then on, still in its own half, to where the points of departures and arrivals do not rise over it, or
+        // where they cover the least of it.
+        const double last = length / 2 - end.displaced - reach.x - 10;
+        double best = end.nameAt;
+        int least = coveredPart(designator(*this, end), floats);
+        while (least > 0 && end.nameAt + 1 <= last) {
+            end.nameAt += 1;
+            const int covered = coveredPart(designator(*this, end), floats);
+            if (covered < least) {
+                least = covered;
+                best = end.nameAt;
+            }
+        }
+        end.nameAt = best;
     }
 }
 

@@ -22,8 +22,9 @@ struct Runway {
 
     explicit Runway(const Element& element);
 
-    /// Puts each name that the plan leaves unplaced beyond the aircraft that line up on its end.
-    void placeNames(const std::vector<LineUp>& lineUps);
+    /// Puts each name that the plan leaves unplaced beyond the aircraft that line up on its end, and clear of where
+    /// the points of movements rise.
+    void placeNames(const std::vector<LineUp>& lineUps, const Shape& scores);
 
     Outline axis() const { return {{ends[0].at, ends[1].at}}; }
     Outline outline(double margin = 0) const {

@@ -29,7 +29,8 @@ std::vector<Spot> spots(const Element& survey, const std::string& kind) {
 
 Traffic::Traffic(const Element& survey)
     : tracks(survey.shapeOf("track")), strays(survey.shapeOf("stray")), runs(survey.shapeOf("run")),
-      holds(spots(survey, "hold")), stands(spots(survey, "stand")), thresholds(spots(survey, "threshold")) {
+      scores(survey.shapeOf("score")), holds(spots(survey, "hold")), stands(spots(survey, "stand")),
+      thresholds(spots(survey, "threshold")) {
     for (const Element* mark : survey.all("line-up"))
         lineUps.push_back({mark->text("data-name"), mark->shape.at(0)});
 }

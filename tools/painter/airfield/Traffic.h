@@ -23,6 +23,7 @@ struct Traffic {
     Shape tracks; // the usual ways of taxiing
     Shape strays; // pushbacks, runway swaps and other ways that need no line
     Shape runs;   // landing and take-off rolls
+    Shape scores; // all that the points of a movement cover as they rise
     std::vector<Spot> holds;
     std::vector<Spot> stands;
     std::vector<Spot> thresholds;
