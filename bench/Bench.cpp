@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include <unistd.h>
 
 namespace orvane {
@@ -16,11 +18,12 @@ namespace {
 constexpr int width = 1920;
 constexpr int height = 1080;
 
-// Reading a pixel back waits until the frame has really been drawn.
+// Reading a pixel back waits until OpenGL has really drawn the frame. The processor is done when it returns.
 void finish(SdlWindow& window) {
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
-    SDL_RenderReadPixels(window.renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    if (window.renderer())
+        SDL_RenderReadPixels(window.renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 void drawFrame(Session& session) {
@@ -64,11 +67,29 @@ void BusyFrame(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(session.host.stage.sprites(1).size());
 }
 
+// The busy scene as the display shows it between two game frames: drawn again where it changed in a third of a frame,
+// by whichever painter the machine draws with best, and by the other.
+void PartsFrame(benchmark::State& state, SdlWindow::Painting painting) {
+    Session session;
+    startBusyLevel(session);
+    session.host.stage.interpolates = true;
+    session.frames(1);
+    CairoEngraver engraver;
+    SdlWindow window("", {width, height}, SdlWindow::Mode::offscreenInParts, engraver, painting);
+    const std::array shares{session.host.stage.sprites(0.25), session.host.stage.sprites(0.6)};
+    window.draw(shares[1], session.host.stage.size);
+    for (std::size_t drawn = 0; [[maybe_unused]] auto frame : state) {
+        window.draw(shares.at(drawn++ % 2), session.host.stage.size);
+        finish(window);
+    }
+}
+
 // The same sprites, each a ready texture handed straight to SDL.
 void BareFrame(benchmark::State& state) {
     Session session;
     startBusyLevel(session);
-    SdlWindow& window = session.host.window(width, height);
+    CairoEngraver engraver;
+    SdlWindow window("", {width, height}, SdlWindow::Mode::offscreen, engraver, SdlWindow::Painting::openGl);
     BareSprites bare(window.renderer(), session.host.stage.sprites(0.5), session.host.stage.size);
     for ([[maybe_unused]] auto frame : state) {
         bare.draw();
@@ -149,6 +170,16 @@ void Layers(benchmark::State& state) {
 BENCHMARK(Logic)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(Layers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(PartsFrame, cheapest, SdlWindow::Painting::cheapest)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(PartsFrame, openGl, SdlWindow::Painting::openGl)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK(BareFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(SlowestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600 * Clock::framesPerSecond);
 BENCHMARK(LevelChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);

@@ -173,7 +173,8 @@ int playBare() {
     Session session;
     setUp(session.game, cases[7].scene, [&session](int count) { session.frames(count); });
     CairoEngraver engraver;
-    SdlWindow window("Orvane", session.host.stage.size, SdlWindow::Mode::fullScreen, engraver);
+    SdlWindow window("Orvane", session.host.stage.size, SdlWindow::Mode::fullScreen, engraver,
+                     SdlWindow::Painting::openGl);
     BareSprites bare(window.renderer(), session.host.stage.sprites(0.5), session.host.stage.size);
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(0, &mode);
@@ -184,7 +185,7 @@ int playBare() {
             if (event.type == SDL_QUIT)
                 return 0;
         bare.draw();
-        window.present();
+        SDL_RenderPresent(window.renderer());
         std::this_thread::sleep_until(next);
     }
 }

@@ -39,13 +39,17 @@ std::string pixelsOf(SdlWindow& window, const std::filesystem::path& file) {
     return bytes.str();
 }
 
+using Painting = SdlWindow::Painting;
+
+struct Painted : Window, testing::WithParamInterface<Painting> {};
+
 // Drawn again in parts, a frame is the same to the pixel as drawn whole: where things came, went, moved, faded and
 // changed places.
-TEST_F(Window, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
+TEST_P(Painted, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
     const DriverAllocations unnamed;
     const Point size{800, 600};
-    SdlWindow inParts("", size, SdlWindow::Mode::offscreenInParts, engraver);
-    SdlWindow whole("", size, SdlWindow::Mode::offscreen, engraver);
+    SdlWindow inParts("", size, SdlWindow::Mode::offscreenInParts, engraver, GetParam());
+    SdlWindow whole("", size, SdlWindow::Mode::offscreen, engraver, GetParam());
     const auto expectTheSame = [&](const std::string& after) {
         graveyard.clear();
         const std::vector<Sprite> next = stage.sprites(1);
@@ -60,11 +64,15 @@ TEST_F(Window, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
     leaving.position = {300, 200};
     Clip& fading = stage.add<Clip>(art, "glass");
     fading.position = {40, 250};
+    Clip& turning = stage.add<Clip>(art, "glass");
+    turning.position = {200, 40};
+    turning.rotation = 30;
     expectTheSame("the first frame");
 
     over.position = {111.5, 103.25};
     fading.opacity = 0.3;
-    expectTheSame("a move and a fade");
+    turning.rotation = 35;
+    expectTheSame("a move, a fade and a turn");
 
     under.bringToFront();
     leaving.remove();
@@ -74,6 +82,82 @@ TEST_F(Window, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
     over.bringToFront();
     stage.add<Clip>(art, "glass").position = {180, 110};
     expectTheSame("one more, and one brought to the front");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Painted, testing::Values(Painting::openGl, Painting::processor),
+                         [](const auto& painting) {
+                             return painting.param == Painting::openGl ? "openGl" : "processor";
+                         });
+
+struct Raster {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes; // blue, green, red and a fourth, a pixel at a time
+
+    [[nodiscard]] int at(Point point, int channel) const {
+        return bytes[(static_cast<std::size_t>(point.y) * width + static_cast<std::size_t>(point.x)) * 4 + channel];
+    }
+};
+
+Raster rasterOf(SdlWindow& window, const std::filesystem::path& file) {
+    window.savePng(file);
+    const Surface read(cairo_image_surface_create_from_png(file.c_str()));
+    Raster raster{cairo_image_surface_get_width(read.get()), cairo_image_surface_get_height(read.get()), {}};
+    const int stride = cairo_image_surface_get_stride(read.get());
+    const unsigned char* data = cairo_image_surface_get_data(read.get());
+    for (int y = 0; y < raster.height; ++y)
+        raster.bytes.insert(raster.bytes.end(), data + y * stride, data + y * stride + raster.width * 4);
+    return raster;
+}
+
+// The processor draws what OpenGL draws: what stands on whole pixels the same to the pixel, and what is on its way,
+// turned or faded so near that nobody could tell.
+TEST_F(Window, TheProcessorDrawsWhatOpenGlDraws) {
+    const DriverAllocations unnamed;
+    const Point size{800, 600};
+    SdlWindow openGl("", size, SdlWindow::Mode::offscreen, engraver, Painting::openGl);
+    SdlWindow processor("", size, SdlWindow::Mode::offscreen, engraver, Painting::processor);
+    Clip& ground = square(stage, {0, 0});
+    ground.scaleX = 20;
+    ground.scaleY = 15;
+    square(stage, {20, 30});
+    stage.add<Clip>(art, "glass").position = {30, 40};
+    Clip& faded = stage.add<Clip>(art, "glass");
+    faded.position = {60, 40};
+    faded.opacity = 0.4;
+    stage.add<Clip>(art, "glass").position = {100.3, 40.6};
+    Clip& turned = stage.add<Clip>(art, "glass");
+    turned.position = {200, 100};
+    turned.rotation = 33;
+    Clip& grown = stage.add<Clip>(art, "glass");
+    grown.position = {300, 150};
+    grown.scaleX = grown.scaleY = 2.6;
+    stage.add<Clip>(art, "form").position = {40, 200};
+
+    std::vector<Sprite> sprites = stage.sprites(1);
+    ASSERT_EQ(sprites.size(), 8U);
+    sprites[4].moving = true;
+    openGl.draw(sprites, stage.size);
+    processor.draw(sprites, stage.size);
+    const Raster expected = rasterOf(openGl, share.path / "openGl.png");
+    const Raster drawn = rasterOf(processor, share.path / "processor.png");
+    ASSERT_EQ(drawn.bytes.size(), expected.bytes.size());
+    int unlike = 0;
+    int farthest = 0;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x)
+            for (int channel = 0; channel < 3; ++channel) {
+                const Point at{static_cast<double>(x), static_cast<double>(y)};
+                const int off = std::abs(drawn.at(at, channel) - expected.at(at, channel));
+                // Up to (196, 130) in the window all stands on whole pixels.
+                if (x < 196 && y < 130) {
+                    EXPECT_EQ(off, 0) << "at " << x << ", " << y;
+                }
+                unlike += off > 0 ? 1 : 0;
+                farthest = std::max(farthest, off);
+            }
+    EXPECT_LE(farthest, 8);
+    EXPECT_LT(unlike, expected.width * expected.height / 100);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ SdlWindow::Video::Video(bool offscreen) {
         throw std::runtime_error("there is no display to open a window on");
 }
 
-SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngraver& engraver)
+SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngraver& engraver, Painting painting)
     : video(mode != Mode::fullScreen), engraver(engraver), inParts(mode == Mode::offscreenInParts) {
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (mode == Mode::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -79,19 +79,25 @@ SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngra
         size = {static_cast<double>(screen.w), static_cast<double>(screen.h)};
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, nearest(size.x),
                                   nearest(size.y), flags));
-    if (window)
-        gl.reset(SDL_CreateRenderer(
-            window.get(), -1, SDL_RENDERER_ACCELERATED | (mode == Mode::fullScreen ? SDL_RENDERER_PRESENTVSYNC : 0)));
-    if (!gl)
-        throw sdlError("there is no usable OpenGL renderer");
+    if (window && painting != Painting::processor)
+        painter = openGlPainter(window.get(), mode == Mode::fullScreen, x11);
+    if (window && (painting == Painting::processor || (painting == Painting::cheapest && openGlInSoftware()))) {
+        painter.reset();
+        if (auto processor = processorPainter(window.get()))
+            painter = std::move(processor);
+        else if (painting == Painting::cheapest)
+            painter = openGlPainter(window.get(), mode == Mode::fullScreen, x11);
+    }
+    if (!painter)
+        throw sdlError("there is no usable renderer");
     if (mode == Mode::fullScreen)
         x11 = XWindow(window.get());
-    inParts |= x11.showsParts();
+    inParts |= mode == Mode::fullScreen && painter->showsParts();
 }
 
 void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
-    SDL_Rect now{};
-    SDL_GetRendererOutputSize(gl.get(), &now.w, &now.h);
+    const SDL_Point size = painter->size();
+    const SDL_Rect now{0, 0, size.x, size.y};
     whole |= !inParts || !SDL_RectEquals(&now, &screen);
     screen = now;
     ++drawCount;
@@ -101,11 +107,8 @@ void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
     for (const Sprite& sprite : sprites)
         next.push_back(place(sprite, toPixels));
     parts = whole ? std::vector{screen} : changedParts(next, screen);
-    SDL_SetRenderDrawColor(gl.get(), 7, 17, 32, 255);
     for (const SDL_Rect& part : parts)
         draw(next, part);
-    if (!whole)
-        SDL_RenderSetClipRect(gl.get(), nullptr);
     drawn = std::move(next);
     whole = false;
     evict();
@@ -114,23 +117,17 @@ void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
 }
 
 void SdlWindow::draw(const std::vector<Placed>& next, SDL_Rect part) {
-    // Clearing costs far less than filling, but knows no bounds.
-    const bool everywhere = SDL_RectEquals(&part, &screen) == SDL_TRUE;
-    if (!everywhere)
-        SDL_RenderSetClipRect(gl.get(), &part);
+    painter->clip(part);
     const auto hider = std::find_if(next.rbegin(), next.rend(), [&part](const Placed& placed) {
         SDL_Rect both{};
         SDL_UnionRect(&placed.hides, &part, &both);
         return SDL_RectEquals(&both, &placed.hides) == SDL_TRUE;
     });
-    if (everywhere)
-        SDL_RenderClear(gl.get());
-    else if (hider == next.rend())
-        SDL_RenderFillRect(gl.get(), &part);
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    if (hider == next.rend())
+        painter->fill(part);
     for (auto placed = hider == next.rend() ? next.begin() : hider.base() - 1; placed != next.end(); ++placed)
         if (SDL_HasIntersection(&placed->bounds, &part) == SDL_TRUE)
-            SDL_RenderGeometry(gl.get(), placed->pixels, placed->corners.data(), 4, triangles.data(), 6);
+            painter->draw(*placed->pixels, placed->corners);
 }
 
 SdlWindow::Placed SdlWindow::place(const Sprite& sprite, const Affine& toPixels) {
@@ -187,17 +184,9 @@ const SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture
     kept.opaque = raster.opaque;
     kept.box = {raster.offset.x + ink.x, raster.offset.y + ink.y, raster.offset.x + ink.x + ink.w,
                 raster.offset.y + ink.y + ink.h};
-    kept.pixels.reset(SDL_CreateTexture(gl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
-    if (!kept.pixels)
-        throw sdlError("a picture cannot be shown");
-    SDL_UpdateTexture(kept.pixels.get(), nullptr,
-                      cairo_image_surface_get_data(raster.pixels.get()) + ink.y * stride + ink.x * std::ptrdiff_t{4},
-                      static_cast<int>(stride));
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    SDL_SetTextureBlendMode(kept.pixels.get(), raster.opaque ? SDL_BLENDMODE_NONE : premultiplied);
-    SDL_SetTextureScaleMode(kept.pixels.get(), raster.opaque ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const auto* first = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(raster.pixels.get()) +
+                                                               ink.y * stride + ink.x * std::ptrdiff_t{4});
+    kept.pixels = painter->keep({first, ink.w, ink.h, static_cast<int>(stride / 4), raster.opaque});
     return kept;
 }
 
@@ -219,10 +208,7 @@ void SdlWindow::evict() {
 }
 
 void SdlWindow::present() {
-    if (!x11.showsParts())
-        return SDL_RenderPresent(gl.get());
-    SDL_RenderFlush(gl.get());
-    x11.show(parts, screen.h);
+    painter->present(parts);
 }
 
 bool SdlWindow::unseen() const {
@@ -230,12 +216,9 @@ bool SdlWindow::unseen() const {
 }
 
 void SdlWindow::savePng(const std::filesystem::path& file) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(gl.get(), &width, &height);
-    const Surface pixels(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-    SDL_RenderReadPixels(gl.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(pixels.get()),
-                         cairo_image_surface_get_stride(pixels.get()));
+    const SDL_Point size = painter->size();
+    const Surface pixels(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y));
+    painter->read(cairo_image_surface_get_data(pixels.get()), cairo_image_surface_get_stride(pixels.get()));
     cairo_surface_mark_dirty(pixels.get());
     if (cairo_surface_write_to_png(pixels.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + file.string());

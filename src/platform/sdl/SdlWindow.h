@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/sdl/CairoEngraver.h"
+#include "platform/sdl/Painter.h"
 #include "platform/sdl/XWindow.h"
 
 #include <SDL.h>
@@ -10,16 +11,18 @@
 
 namespace orvane {
 
-// An SDL window that draws sprites with OpenGL. It keeps each picture's pixels for the scales it is seen at. Where
-// the driver can show parts of a frame, it draws again only where the sprites have changed.
+// An SDL window that draws sprites, with OpenGL or, where that is itself done by the processor, straight into the
+// window's pixels. It keeps each picture's pixels for the scales it is seen at. Where it can show parts of a frame,
+// it draws again only where the sprites have changed.
 class SdlWindow {
 public:
-    // Offscreen in parts, it never presents and draws again only where the sprites have changed, as a window that
-    // shows parts does.
+    // Offscreen in parts, it draws again only where the sprites have changed, as a window that shows parts does.
     enum class Mode { fullScreen, offscreen, offscreenInParts };
+    enum class Painting { cheapest, openGl, processor };
 
     // Throws an error of one line if there is no display or no renderer.
-    SdlWindow(const std::string& title, Point size, Mode mode, CairoEngraver& engraver);
+    SdlWindow(const std::string& title, Point size, Mode mode, CairoEngraver& engraver,
+              Painting painting = Painting::cheapest);
 
     // Stretches a stage of that size over the whole window.
     void draw(const std::vector<Sprite>& sprites, Point stageSize);
@@ -30,12 +33,13 @@ public:
     [[nodiscard]] bool unseen() const;
     void hear(const SDL_Event& event) { x11.hear(event); }
     // Presents are then not held to the display's rate.
-    [[nodiscard]] bool showsParts() const { return x11.showsParts(); }
+    [[nodiscard]] bool showsParts() const { return painter->showsParts(); }
     void savePng(const std::filesystem::path& file);
     void setIcon(const Picture& picture);
 
     [[nodiscard]] SDL_Window* handle() const { return window.get(); }
-    [[nodiscard]] SDL_Renderer* renderer() const { return gl.get(); }
+    // Null unless it draws with OpenGL.
+    [[nodiscard]] SDL_Renderer* renderer() const { return painter->renderer(); }
 
 private:
     // SDL's video, for as long as the window lives.
@@ -47,7 +51,7 @@ private:
     };
     struct Texture {
         std::shared_ptr<const Picture> picture;
-        Owned<SDL_Texture, SDL_DestroyTexture> pixels;
+        std::unique_ptr<Painter::Image> pixels;
         Box box; // in its own pixels, from the picture's origin
         bool opaque = false;
         long lastDrawn = 0;
@@ -56,7 +60,7 @@ private:
     // A sprite as it is drawn.
     struct Placed {
         Sprite sprite;
-        SDL_Texture* pixels;
+        const Painter::Image* pixels;
         std::array<SDL_Vertex, 4> corners;
         SDL_Rect bounds;
         SDL_Rect hides; // what it covers whole, so that nothing beneath it need be drawn there
@@ -71,8 +75,8 @@ private:
     Video video;
     CairoEngraver& engraver;
     Owned<SDL_Window, SDL_DestroyWindow> window;
-    Owned<SDL_Renderer, SDL_DestroyRenderer> gl;
     XWindow x11;
+    std::unique_ptr<Painter> painter;
     std::map<Key, Texture> textures;
     std::vector<Placed> drawn;   // what the back buffer shows
     std::vector<SDL_Rect> parts; // of the screen, drawn anew for the next present

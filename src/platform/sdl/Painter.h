@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/sdl/CairoEngraver.h"
+#include "platform/sdl/XWindow.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orvane {
+
+// What puts a window's sprites on the screen: OpenGL, or the processor itself, which costs far less where OpenGL is
+// itself done by the processor. What has been drawn stays until it is drawn over.
+class Painter {
+public:
+    // A picture's premultiplied pixels, as the painter keeps them.
+    class Image {
+    public:
+        Image() = default;
+        virtual ~Image() = default;
+        Image(const Image&) = delete;
+        Image& operator=(const Image&) = delete;
+    };
+
+    // Premultiplied ARGB, four bytes a pixel, from the top left.
+    struct Pixels {
+        const std::uint32_t* first;
+        int width;
+        int height;
+        int stride; // in pixels
+        bool opaque;
+    };
+
+    static constexpr SDL_Color background{7, 17, 32, 255};
+
+    Painter() = default;
+    virtual ~Painter() = default;
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    [[nodiscard]] virtual SDL_Point size() const = 0;
+    virtual std::unique_ptr<Image> keep(const Pixels& pixels) = 0;
+    // Until the next, drawing reaches only that part of the screen.
+    virtual void clip(const SDL_Rect& part) = 0;
+    // With the colour behind everything.
+    virtual void fill(const SDL_Rect& part) = 0;
+    // The image stretched over a parallelogram, its first corner at the image's top left, then clockwise, each with
+    // the image's opacity in its colour.
+    virtual void draw(const Image& image, const std::array<SDL_Vertex, 4>& corners) = 0;
+    // Those parts of what has been drawn.
+    virtual void present(const std::vector<SDL_Rect>& parts) = 0;
+    // As ARGB, four bytes a pixel, at the given stride in bytes.
+    virtual void read(std::uint8_t* pixels, int stride) = 0;
+    // Whether it can show parts of a frame, and so also without waiting for the display.
+    [[nodiscard]] virtual bool showsParts() const = 0;
+    // Only the OpenGL painter has one.
+    [[nodiscard]] virtual SDL_Renderer* renderer() const { return nullptr; }
+};
+
+// Null if there is no OpenGL renderer. Where X can show parts of the back buffer, `x11` does that.
+std::unique_ptr<Painter> openGlPainter(SDL_Window* window, bool vsync, const XWindow& x11);
+// Null if the window's own pixels are not of a kind it can draw.
+std::unique_ptr<Painter> processorPainter(SDL_Window* window);
+// Whether the OpenGL of the current context is done by the processor.
+bool openGlInSoftware();
+
+} // namespace orvane

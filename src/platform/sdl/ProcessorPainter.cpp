@@ -1,0 +1,253 @@
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/PixelRows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace orvane {
+namespace {
+
+// An image that is not opaque is kept with a clear pixel to spare on each side, so that what is drawn between its
+// pixels never reaches past them, and fades out at its edges.
+class Kept : public Painter::Image {
+public:
+    explicit Kept(const Painter::Pixels& from)
+        : rim(from.opaque ? 0 : 1), width(from.width + 2 * rim), height(from.height + 2 * rim), opaque(from.opaque),
+          pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        for (int row = 0; row < from.height; ++row)
+            std::memcpy(this->row(row + rim) + rim, from.first + static_cast<std::ptrdiff_t>(row) * from.stride,
+                        static_cast<std::size_t>(from.width) * 4);
+    }
+
+    [[nodiscard]] const std::uint32_t* row(int index) const {
+        return &pixels[static_cast<std::size_t>(index) * static_cast<std::size_t>(width)];
+    }
+    [[nodiscard]] std::uint32_t* row(int index) {
+        return &pixels[static_cast<std::size_t>(index) * static_cast<std::size_t>(width)];
+    }
+
+    const int rim;
+    const int width;
+    const int height;
+    const bool opaque;
+
+private:
+    std::vector<std::uint32_t> pixels;
+};
+
+// Where on the screen an image is drawn, and the way back from a pixel's middle to the image's pixels, counted from
+// the top left of its rim.
+struct Mapping {
+    Mapping(const Kept& image, const std::array<SDL_Vertex, 4>& corners) {
+        const SDL_FPoint first = corners[0].position;
+        const int inner = image.width - 2 * image.rim;
+        const int innerHeight = image.height - 2 * image.rim;
+        const double acrossX = (corners[1].position.x - first.x) / inner;
+        const double acrossY = (corners[1].position.y - first.y) / inner;
+        const double downX = (corners[3].position.x - first.x) / innerHeight;
+        const double downY = (corners[3].position.y - first.y) / innerHeight;
+        const double determinant = acrossX * downY - downX * acrossY;
+        if (std::abs(determinant) < 1e-9)
+            return;
+        sStep = {downY / determinant, -downX / determinant};
+        tStep = {-acrossY / determinant, acrossX / determinant};
+        origin = {first.x - image.rim * (acrossX + downX), first.y - image.rim * (acrossY + downY)};
+        // A thousandth of a pixel is as near as the corners are told.
+        const auto same = [](double one, double other) { return std::abs(one - other) < 1e-3; };
+        upright = same(acrossX * inner, inner) && same(downY * innerHeight, innerHeight) && same(acrossY * inner, 0) &&
+                  same(downX * innerHeight, 0);
+        whole =
+            upright && same(origin.first, std::round(origin.first)) && same(origin.second, std::round(origin.second));
+        float left = first.x;
+        float right = first.x;
+        float top = first.y;
+        float bottom = first.y;
+        for (const SDL_Vertex& corner : corners) {
+            left = std::min(left, corner.position.x);
+            right = std::max(right, corner.position.x);
+            top = std::min(top, corner.position.y);
+            bottom = std::max(bottom, corner.position.y);
+        }
+        // Filtered, an image reaches half a pixel further.
+        const int spare = image.rim;
+        const auto x = static_cast<int>(std::floor(left)) - spare;
+        const auto y = static_cast<int>(std::floor(top)) - spare;
+        bounds = {x, y, static_cast<int>(std::ceil(right)) + spare - x,
+                  static_cast<int>(std::ceil(bottom)) + spare - y};
+    }
+
+    // The image's coordinates of the middle of a pixel.
+    [[nodiscard]] std::pair<double, double> at(int x, int y) const {
+        const double dx = x + 0.5 - origin.first;
+        const double dy = y + 0.5 - origin.second;
+        return {sStep.first * dx + sStep.second * dy, tStep.first * dx + tStep.second * dy};
+    }
+
+    std::pair<double, double> origin;
+    std::pair<double, double> sStep; // the image's across per pixel across, and per pixel down
+    std::pair<double, double> tStep;
+    SDL_Rect bounds{};
+    bool upright = false; // and at the image's own scale
+    bool whole = false;   // upright, and on whole pixels
+};
+
+// Along a row, where `start + step * x` lies within 0 and `end`.
+class Within {
+public:
+    Within(double step, double end) : end(end), reciprocal(std::abs(step) < 1e-12 ? 0 : 1 / step) {}
+
+    // The first and the last of the pixels `left` to `right`.
+    [[nodiscard]] std::pair<int, int> span(double start, int left, int right) const {
+        if (reciprocal == 0)
+            return start >= 0 && start < end ? std::pair{left, right} : std::pair{1, 0};
+        double low = -start * reciprocal;
+        double high = (end - start) * reciprocal;
+        if (low > high)
+            std::swap(low, high);
+        return {std::max(left, static_cast<int>(std::ceil(low - 1e-7))),
+                std::min(right, static_cast<int>(std::floor(high + 1e-7)))};
+    }
+
+private:
+    double end;
+    double reciprocal;
+};
+
+std::int32_t fixed(double value) {
+    return static_cast<std::int32_t>(std::lround(value * 65536));
+}
+
+class ProcessorPainter : public Painter {
+public:
+    explicit ProcessorPainter(SDL_Window* window) : window(window) {}
+
+    [[nodiscard]] SDL_Point size() const override {
+        const SDL_Surface* shown = SDL_GetWindowSurface(window);
+        return shown ? SDL_Point{shown->w, shown->h} : SDL_Point{};
+    }
+
+    std::unique_ptr<Image> keep(const Pixels& pixels) override { return std::make_unique<Kept>(pixels); }
+
+    void clip(const SDL_Rect& part) override {
+        surface = SDL_GetWindowSurface(window);
+        const SDL_Rect screen{0, 0, surface->w, surface->h};
+        SDL_IntersectRect(&part, &screen, &clipped);
+    }
+
+    void fill(const SDL_Rect& part) override {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&part, &clipped, &inside) != SDL_TRUE)
+            return;
+        const std::uint32_t colour =
+            0xFF000000U | (std::uint32_t{background.r} << 16) | (std::uint32_t{background.g} << 8) | background.b;
+        for (int y = inside.y; y < inside.y + inside.h; ++y)
+            std::fill_n(row(y) + inside.x, inside.w, colour);
+    }
+
+    void draw(const Image& image, const std::array<SDL_Vertex, 4>& corners) override {
+        const auto& kept = static_cast<const Kept&>(image);
+        const Mapping mapping(kept, corners);
+        if (SDL_Rect inside{}; SDL_IntersectRect(&mapping.bounds, &clipped, &inside) == SDL_TRUE)
+            paint(kept, mapping, inside, corners[0].color.a);
+    }
+
+    void present(const std::vector<SDL_Rect>& parts) override {
+        if (!parts.empty())
+            SDL_UpdateWindowSurfaceRects(window, parts.data(), static_cast<int>(parts.size()));
+    }
+
+    void read(std::uint8_t* pixels, int stride) override {
+        const SDL_Surface* shown = SDL_GetWindowSurface(window);
+        for (int y = 0; y < shown->h; ++y)
+            std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * stride,
+                        static_cast<const std::uint8_t*>(shown->pixels) + static_cast<std::ptrdiff_t>(y) * shown->pitch,
+                        static_cast<std::size_t>(shown->w) * 4);
+    }
+
+    [[nodiscard]] bool showsParts() const override { return true; }
+
+private:
+    [[nodiscard]] std::uint32_t* row(int y) const {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    }
+
+    void paint(const Kept& kept, const Mapping& mapping, const SDL_Rect& inside, std::uint32_t level) const {
+        if (mapping.whole)
+            return drawWhole(kept, mapping, inside, level);
+        // Filtered, a pixel's middle lies half a pixel above and to the left of the first of the four it mixes;
+        // an opaque image, only ever drawn at its own scale, takes the one it falls in.
+        const double half = kept.opaque ? 0 : 0.5;
+        const int spare = kept.opaque ? 0 : 1;
+        const Within acrossWithin(mapping.sStep.first, kept.width - spare);
+        const Within downWithin(mapping.tStep.first, kept.height - spare);
+        const int last = inside.x + inside.w - 1;
+        const std::int32_t acrossStep = fixed(mapping.sStep.first);
+        const std::int32_t downStep = fixed(mapping.tStep.first);
+        auto [s, t] = mapping.at(0, inside.y);
+        s -= half;
+        t -= half;
+        for (int y = inside.y; y < inside.y + inside.h; ++y, s += mapping.sStep.second, t += mapping.tStep.second) {
+            const auto [fromS, toS] = acrossWithin.span(s, inside.x, last);
+            const auto [fromT, toT] = downWithin.span(t, inside.x, last);
+            const int from = std::max(fromS, fromT);
+            const int to = std::min(toS, toT);
+            if (from > to)
+                continue;
+            const pixels::Walk walk{fixed(s + mapping.sStep.first * from), fixed(t + mapping.tStep.first * from),
+                                    acrossStep, downStep};
+            if (kept.opaque)
+                drawNearest(kept, row(y) + from, to - from + 1, walk, level);
+            else if (mapping.upright)
+                drawUpright(kept, row(y) + from, to - from + 1, walk, level);
+            else
+                pixels::blendWalking(row(y) + from, kept.row(0), kept.width, kept.height, to - from + 1, walk, level);
+        }
+    }
+
+    // A pixel of the image to a pixel of the screen. An opaque image replaces what is beneath it, faded towards
+    // black rather than see-through.
+    void drawWhole(const Kept& image, const Mapping& mapping, const SDL_Rect& inside, std::uint32_t level) const {
+        const auto left = static_cast<int>(std::round(mapping.origin.first));
+        const auto top = static_cast<int>(std::round(mapping.origin.second));
+        for (int y = inside.y; y < inside.y + inside.h; ++y) {
+            const std::uint32_t* from = image.row(y - top) + (inside.x - left);
+            if (image.opaque)
+                pixels::copy(row(y) + inside.x, from, inside.w, level);
+            else
+                pixels::blend(row(y) + inside.x, from, inside.w, level);
+        }
+    }
+
+    static void drawUpright(const Kept& image, std::uint32_t* to, int count, pixels::Walk walk, std::uint32_t level) {
+        const std::uint32_t* upper = image.row(walk.down >> 16) + (walk.across >> 16);
+        pixels::blendBetween(to, upper, upper + image.width, count, (walk.across >> 8) & 0xFF, (walk.down >> 8) & 0xFF,
+                             level);
+    }
+
+    static void drawNearest(const Kept& image, std::uint32_t* to, int count, pixels::Walk walk, std::uint32_t level) {
+        for (int x = 0; x < count; ++x, walk.across += walk.acrossStep, walk.down += walk.downStep) {
+            const std::uint32_t pixel = image.row(
+                std::clamp(walk.down >> 16, 0, image.height - 1))[std::clamp(walk.across >> 16, 0, image.width - 1)];
+            pixels::copy(to + x, &pixel, 1, level);
+        }
+    }
+
+    SDL_Window* window;
+    SDL_Surface* surface = nullptr;
+    SDL_Rect clipped{};
+};
+
+} // namespace
+
+std::unique_ptr<Painter> processorPainter(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000U ||
+        surface->format->Gmask != 0xFF00U || surface->format->Bmask != 0xFFU)
+        return nullptr;
+    return std::make_unique<ProcessorPainter>(window);
+}
+
+} // namespace orvane
