@@ -50,6 +50,8 @@ public:
     // The image stretched over a parallelogram, its first corner at the image's top left, then clockwise, each with
     // the image's opacity in its colour.
     virtual void draw(const Image& image, const std::array<SDL_Vertex, 4>& corners) = 0;
+    // All that was asked is drawn by then.
+    virtual void finish() {}
     // Those parts of what has been drawn.
     virtual void present(const std::vector<SDL_Rect>& parts) = 0;
     // As ARGB, four bytes a pixel, at the given stride in bytes.

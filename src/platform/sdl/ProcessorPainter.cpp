@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace orvane {
 namespace {
@@ -39,6 +40,7 @@ private:
 // Where on the screen an image is drawn, and the way back from a pixel's middle to the image's pixels, counted from
 // the top left of its rim.
 struct Mapping {
+    Mapping() = default;
     Mapping(const Kept& image, const std::array<SDL_Vertex, 4>& corners) {
         const SDL_FPoint first = corners[0].position;
         const int inner = image.width - 2 * image.rim;
@@ -130,6 +132,7 @@ public:
     std::unique_ptr<Image> keep(const Pixels& pixels) override { return std::make_unique<Kept>(pixels); }
 
     void clip(const SDL_Rect& part) override {
+        finish();
         surface = SDL_GetWindowSurface(window);
         const SDL_Rect screen{0, 0, surface->w, surface->h};
         SDL_IntersectRect(&part, &screen, &clipped);
@@ -137,27 +140,52 @@ public:
 
     void fill(const SDL_Rect& part) override {
         SDL_Rect inside{};
-        if (SDL_IntersectRect(&part, &clipped, &inside) != SDL_TRUE)
-            return;
-        const std::uint32_t colour =
-            0xFF000000U | (std::uint32_t{background.r} << 16) | (std::uint32_t{background.g} << 8) | background.b;
-        for (int y = inside.y; y < inside.y + inside.h; ++y)
-            std::fill_n(row(y) + inside.x, inside.w, colour);
+        if (SDL_IntersectRect(&part, &clipped, &inside) == SDL_TRUE)
+            asked.push_back({nullptr, {}, inside, 0});
     }
 
     void draw(const Image& image, const std::array<SDL_Vertex, 4>& corners) override {
         const auto& kept = static_cast<const Kept&>(image);
         const Mapping mapping(kept, corners);
         if (SDL_Rect inside{}; SDL_IntersectRect(&mapping.bounds, &clipped, &inside) == SDL_TRUE)
-            paint(kept, mapping, inside, corners[0].color.a);
+            asked.push_back({&kept, mapping, inside, corners[0].color.a});
+    }
+
+    // A large part, such as a whole frame, is shared out in bands among several threads, lest it keep the game
+    // waiting; the many small parts of a frame in play are drawn by this one, which costs less in all.
+    void finish() override {
+        if (asked.empty())
+            return;
+        constexpr int rows = 16;
+        constexpr int largePart = 1 << 18;
+        const int bands = (clipped.h + rows - 1) / rows;
+        const int crew = clipped.w * clipped.h >= largePart ? std::min(bands, helpers) : 1;
+        const auto paintBands = [this, bands, crew, rows](int first) {
+            for (int band = first; band < bands; band += crew) {
+                const int top = clipped.y + band * rows;
+                const SDL_Rect within{clipped.x, top, clipped.w, std::min(rows, clipped.y + clipped.h - top)};
+                for (const Asked& one : asked)
+                    if (SDL_Rect inside{}; SDL_IntersectRect(&one.inside, &within, &inside) == SDL_TRUE)
+                        paint(one, inside);
+            }
+        };
+        {
+            std::vector<std::jthread> others;
+            for (int first = 1; first < crew; ++first)
+                others.emplace_back(paintBands, first);
+            paintBands(0);
+        }
+        asked.clear();
     }
 
     void present(const std::vector<SDL_Rect>& parts) override {
+        finish();
         if (!parts.empty())
             SDL_UpdateWindowSurfaceRects(window, parts.data(), static_cast<int>(parts.size()));
     }
 
     void read(std::uint8_t* pixels, int stride) override {
+        finish();
         const SDL_Surface* shown = SDL_GetWindowSurface(window);
         for (int y = 0; y < shown->h; ++y)
             std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * stride,
@@ -168,12 +196,30 @@ public:
     [[nodiscard]] bool showsParts() const override { return true; }
 
 private:
+    // What was asked for a part, and where within it.
+    struct Asked {
+        const Kept* image; // none for the background
+        Mapping mapping;
+        SDL_Rect inside;
+        std::uint32_t level;
+    };
+
     [[nodiscard]] std::uint32_t* row(int y) const {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
     }
 
-    void paint(const Kept& kept, const Mapping& mapping, const SDL_Rect& inside, std::uint32_t level) const {
+    void paint(const Asked& one, const SDL_Rect& inside) const {
+        if (!one.image) {
+            const std::uint32_t colour =
+                0xFF000000U | (std::uint32_t{background.r} << 16) | (std::uint32_t{background.g} << 8) | background.b;
+            for (int y = inside.y; y < inside.y + inside.h; ++y)
+                std::fill_n(row(y) + inside.x, inside.w, colour);
+            return;
+        }
+        const Kept& kept = *one.image;
+        const Mapping& mapping = one.mapping;
+        const std::uint32_t level = one.level;
         if (mapping.whole)
             return drawWhole(kept, mapping, inside, level);
         // Filtered, a pixel's middle lies half a pixel above and to the left of the first of the four it mixes;
@@ -220,10 +266,13 @@ private:
         }
     }
 
+    // A step of a whole pixel of the image for each of the screen, however near to it the row's was told.
     static void drawUpright(const Kept& image, std::uint32_t* to, int count, pixels::Walk walk, std::uint32_t level) {
-        const std::uint32_t* upper = image.row(walk.down >> 16) + (walk.across >> 16);
-        pixels::blendBetween(to, upper, upper + image.width, count, (walk.across >> 8) & 0xFF, (walk.down >> 8) & 0xFF,
-                             level);
+        const int column = std::max(walk.across >> 16, 0);
+        const int line = std::clamp(walk.down >> 16, 0, image.height - 2);
+        const std::uint32_t* upper = image.row(line) + column;
+        pixels::blendBetween(to, upper, upper + image.width, std::min(count, image.width - 1 - column),
+                             (walk.across >> 8) & 0xFF, (walk.down >> 8) & 0xFF, level);
     }
 
     static void drawNearest(const Kept& image, std::uint32_t* to, int count, pixels::Walk walk, std::uint32_t level) {
@@ -237,6 +286,8 @@ private:
     SDL_Window* window;
     SDL_Surface* surface = nullptr;
     SDL_Rect clipped{};
+    std::vector<Asked> asked;
+    const int helpers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
 };
 
 } // namespace

@@ -109,6 +109,7 @@ void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
     parts = whole ? std::vector{screen} : changedParts(next, screen);
     for (const SDL_Rect& part : parts)
         draw(next, part);
+    painter->finish();
     drawn = std::move(next);
     whole = false;
     evict();
