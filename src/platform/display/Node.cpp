@@ -46,8 +46,13 @@ void Node::sendToBack() {
         std::rotate(parent->children.begin(), parent->children.end() - 1, parent->children.end());
 }
 
+const std::shared_ptr<const Picture>& Node::picture() const {
+    static const std::shared_ptr<const Picture> none;
+    return none;
+}
+
 Box Node::bounds() const {
-    const auto own = picture();
+    const auto& own = picture();
     Box box = own ? own->box : Box{};
     for (const auto& child : children)
         if (child->visible)
@@ -95,9 +100,9 @@ Node::Pose Node::poseBetween(double share) const {
     constexpr double longestGlide = 30;
     constexpr double widestGlide = 45;
     const Pose now = pose();
-    const double turn = std::remainder(now.rotation - before.rotation, 360);
-    if (!travels() || share >= 1 || distance(before.position, now.position) > longestGlide)
+    if (share >= 1 || !travels() || distance(before.position, now.position) > longestGlide)
         return now;
+    const double turn = std::remainder(now.rotation - before.rotation, 360);
     const auto scale = [share](double from, double to) { return from * to > 0 ? std::lerp(from, to, share) : to; };
     return {before.position + (now.position - before.position) * share, scale(before.scaleX, now.scaleX),
             scale(before.scaleY, now.scaleY),

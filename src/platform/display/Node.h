@@ -74,7 +74,7 @@ protected:
     using Actions = std::vector<std::pair<Node*, std::function<void()>>>;
 
     // What the node itself shows, beneath its children.
-    [[nodiscard]] virtual std::shared_ptr<const Picture> picture() const { return nullptr; }
+    [[nodiscard]] virtual const std::shared_ptr<const Picture>& picture() const;
     // A game frame begins. Whatever is to run because of it goes into `due`.
     virtual void advance(Actions& /*due*/) {}
     // Frames reach only the branches of the tree that have asked for them.
