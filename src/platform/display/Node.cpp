@@ -5,6 +5,16 @@
 #include <algorithm>
 
 namespace orvane {
+namespace {
+
+// Asks for the start of a node, where what the walks of the tree read of it lies.
+void prefetch(const Node* node) {
+    constexpr std::size_t cacheLine = 64;
+    __builtin_prefetch(node);
+    __builtin_prefetch(reinterpret_cast<const char*>(node) + cacheLine);
+}
+
+} // namespace
 
 void Node::attach(std::unique_ptr<Node> child) {
     child->parent = this;
@@ -85,15 +95,31 @@ void Node::beginFrame(Actions& due) {
             child->beginFrame(due);
 }
 
-void Node::rememberPose() {
+void Node::rememberPoses() {
+    // Level by level, so that memory is asked for many nodes at once and not for one after another.
+    std::vector<Node*> level{this};
+    std::vector<Node*> next;
+    while (!level.empty()) {
+        for (const Node* node : level)
+            __builtin_prefetch(node->children.data());
+        for (Node* node : level)
+            node->rememberPose(next);
+        level.swap(next);
+        next.clear();
+    }
+}
+
+void Node::rememberPose(std::vector<Node*>& nextLevel) {
     before = pose();
     glides = visible;
     // What is hidden is not drawn, so its branch can wait until it shows, and glide from then on.
     forgot = !visible;
     if (forgot)
         return;
-    for (const auto& child : children)
-        child->rememberPose();
+    for (const auto& child : children) {
+        prefetch(child.get());
+        nextLevel.push_back(child.get());
+    }
 }
 
 Node::Pose Node::poseBetween(double share) const {
