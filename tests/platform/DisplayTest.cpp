@@ -41,6 +41,52 @@ TEST_F(Display, ABranchShownAgainStartsWhereItIs) {
     EXPECT_EQ(stage.sprites(0.5).at(0).placement.origin.x, 115);
 }
 
+TEST_F(Display, WhatStartsMovingAfterALongStillnessGlidesFromWhereItWas) {
+    Node* branch = &stage;
+    for (int depth = 0; depth < 12; ++depth)
+        branch = &branch->add();
+    Node& mover = square(*branch, {100, 100});
+    square(*branch, {200, 100});
+    for (int frame = 0; frame < 100; ++frame)
+        stage.runFrame();
+    stage.add().onFrame([&] { mover.position.x += 10; }); // it hears no frames itself
+    for (const double expected : {105, 115}) {
+        stage.runFrame();
+        const std::vector<Sprite> shown = stage.sprites(0.5);
+        EXPECT_EQ(shown.at(0).placement.origin.x, expected);
+        EXPECT_TRUE(shown.at(0).moving);
+        EXPECT_EQ(shown.at(1).placement.origin.x, 200);
+        EXPECT_FALSE(shown.at(1).moving) << "so that its neighbour alone is drawn between two frames";
+    }
+}
+
+TEST_F(Display, WhatMovedWhileHiddenShowsWhereItIsAndGlidesFromThere) {
+    struct Case {
+        const char* what;
+        bool grandparent; // hidden in its stead
+        int framesHidden;
+    };
+    for (const Case& hidden :
+         {Case{"the node itself, for a frame", false, 1}, Case{"the node itself, for long", false, 40},
+          Case{"its grandparent, for long", true, 40}}) {
+        SCOPED_TRACE(hidden.what);
+        stage.removeChildren();
+        Node& top = stage.add();
+        Node& leaf = square(top.add(), {100, 100});
+        Node& hide = hidden.grandparent ? top : leaf;
+        stage.runFrame();
+        hide.visible = false;
+        stage.add().onFrame([&] { leaf.position.x += 2; });
+        for (int frame = 0; frame < hidden.framesHidden; ++frame)
+            stage.runFrame();
+        const double hiddenAt = leaf.position.x;
+        hide.visible = true;
+        EXPECT_EQ(stage.sprites(0.5).at(0).placement.origin.x, hiddenAt) << "nobody saw it on its way";
+        stage.runFrame();
+        EXPECT_EQ(stage.sprites(0.5).at(0).placement.origin.x, hiddenAt + 1);
+    }
+}
+
 TEST_F(Display, WhatGrowsOrFadesInPlaceShowsAsItIs) {
     Node& node = square(stage, {100, 100});
     node.onFrame([&] {

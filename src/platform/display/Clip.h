@@ -34,7 +34,7 @@ public:
     void atFrame(int frame, std::function<void()> action);
 
 private:
-    [[nodiscard]] std::shared_ptr<const Picture> picture() const override { return own; }
+    [[nodiscard]] const std::shared_ptr<const Picture>& picture() const override { return own; }
     void advance(Actions& due) override;
 
     void build(Art& art, const Drawing& drawing, Clip* timeline);

@@ -5,6 +5,16 @@
 #include <algorithm>
 
 namespace orvane {
+namespace {
+
+// Asks for the start of a node, where what the walks of the tree read of it lies.
+void prefetch(const Node* node) {
+    constexpr std::size_t cacheLine = 64;
+    __builtin_prefetch(node);
+    __builtin_prefetch(reinterpret_cast<const char*>(node) + cacheLine);
+}
+
+} // namespace
 
 void Node::attach(std::unique_ptr<Node> child) {
     child->parent = this;
@@ -46,8 +56,13 @@ void Node::sendToBack() {
         std::rotate(parent->children.begin(), parent->children.end() - 1, parent->children.end());
 }
 
+const std::shared_ptr<const Picture>& Node::picture() const {
+    static const std::shared_ptr<const Picture> none;
+    return none;
+}
+
 Box Node::bounds() const {
-    const auto own = picture();
+    const auto& own = picture();
     Box box = own ? own->box : Box{};
     for (const auto& child : children)
         if (child->visible)
@@ -80,24 +95,40 @@ void Node::beginFrame(Actions& due) {
             child->beginFrame(due);
 }
 
-void Node::rememberPose() {
+void Node::rememberPoses() {
+    // Level by level, so that memory is asked for many nodes at once and not for one after another.
+    std::vector<Node*> level{this};
+    std::vector<Node*> next;
+    while (!level.empty()) {
+        for (const Node* node : level)
+            __builtin_prefetch(node->children.data());
+        for (Node* node : level)
+            node->rememberPose(next);
+        level.swap(next);
+        next.clear();
+    }
+}
+
+void Node::rememberPose(std::vector<Node*>& nextLevel) {
     before = pose();
     glides = visible;
     // What is hidden is not drawn, so its branch can wait until it shows, and glide from then on.
     forgot = !visible;
     if (forgot)
         return;
-    for (const auto& child : children)
-        child->rememberPose();
+    for (const auto& child : children) {
+        prefetch(child.get());
+        nextLevel.push_back(child.get());
+    }
 }
 
 Node::Pose Node::poseBetween(double share) const {
     constexpr double longestGlide = 30;
     constexpr double widestGlide = 45;
     const Pose now = pose();
-    const double turn = std::remainder(now.rotation - before.rotation, 360);
-    if (!travels() || share >= 1 || distance(before.position, now.position) > longestGlide)
+    if (share >= 1 || !travels() || distance(before.position, now.position) > longestGlide)
         return now;
+    const double turn = std::remainder(now.rotation - before.rotation, 360);
     const auto scale = [share](double from, double to) { return from * to > 0 ? std::lerp(from, to, share) : to; };
     return {before.position + (now.position - before.position) * share, scale(before.scaleX, now.scaleX),
             scale(before.scaleY, now.scaleY),

@@ -48,8 +48,6 @@ public:
     // The next frame shows the node where it then is, without gliding there. Long moves never glide.
     void jump() { glides = false; }
 
-    std::string name;
-    std::string label; // of a control that shows no text
     Point position;
     double scaleX = 1;
     double scaleY = 1;
@@ -59,31 +57,7 @@ public:
     bool takesPointer = true; // false lets the pointer through the node and all its children
     bool opaque = false;      // covers the whole stage, so nothing beneath it is drawn or pressed
 
-    // Presses and releases go to the topmost node under the pointer and then to each of its ancestors, with the
-    // pointer in stage units.
-    std::function<void(Point)> onPress;
-    std::function<void(Point)> onRelease;
-    // Makes the node a control: it shows the hand cursor and its hover and pressed looks. A click is a press and a
-    // release on the same control, and goes to the innermost one alone.
-    std::function<void()> onClick;
-    bool handCursor = true; // false for a control whose click does nothing
-    // Every game frame while the node is in the tree, shown or not, after the clips have stepped.
-    void onFrame(std::function<void()> handler);
-
-protected:
-    using Actions = std::vector<std::pair<Node*, std::function<void()>>>;
-
-    // What the node itself shows, beneath its children.
-    [[nodiscard]] virtual std::shared_ptr<const Picture> picture() const { return nullptr; }
-    // A game frame begins. Whatever is to run because of it goes into `due`.
-    virtual void advance(Actions& /*due*/) {}
-    // Frames reach only the branches of the tree that have asked for them.
-    void wake();
-
 private:
-    friend class Clip;
-    friend class Stage;
-
     struct Pose {
         Point position;
         double scaleX;
@@ -94,10 +68,49 @@ private:
         friend bool operator==(const Pose&, const Pose&) = default;
     };
 
+    // The walks of the tree, many a second, wait on memory more than on anything else, so what they read of a node
+    // lies together at its start, beside its pose.
+    bool glides = false;
+    bool forgot = false;   // the poses of its branch, for it was hidden at the last frame
+    bool animated = false; // its scale changes from frame to frame
+    bool awake = false;
+    Look look = Look::always;
+    Pose before{};
+    std::vector<std::unique_ptr<Node>> children;
+
+public:
+    // Makes the node a control: it shows the hand cursor and its hover and pressed looks. A click is a press and a
+    // release on the same control, and goes to the innermost one alone.
+    std::function<void()> onClick;
+    bool handCursor = true; // false for a control whose click does nothing
+    // Presses and releases go to the topmost node under the pointer and then to each of its ancestors, with the
+    // pointer in stage units.
+    std::function<void(Point)> onPress;
+    std::function<void(Point)> onRelease;
+    std::string name;
+    std::string label; // of a control that shows no text
+    // Every game frame while the node is in the tree, shown or not, after the clips have stepped.
+    void onFrame(std::function<void()> handler);
+
+protected:
+    using Actions = std::vector<std::pair<Node*, std::function<void()>>>;
+
+    // What the node itself shows, beneath its children.
+    [[nodiscard]] virtual const std::shared_ptr<const Picture>& picture() const;
+    // A game frame begins. Whatever is to run because of it goes into `due`.
+    virtual void advance(Actions& /*due*/) {}
+    // Frames reach only the branches of the tree that have asked for them.
+    void wake();
+
+private:
+    friend class Clip;
+    friend class Stage;
+
     void attach(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     void beginFrame(Actions& due);
-    void rememberPose();
+    void rememberPoses();
+    void rememberPose(std::vector<Node*>& nextLevel);
     [[nodiscard]] Pose pose() const { return {position, scaleX, scaleY, rotation, opacity}; }
     // That share of the way from where the frame found the node to where it is. What only grows, shrinks or fades in
     // place shows as it is, so that a pulse is drawn at the game's rate and not the display's.
@@ -107,15 +120,8 @@ private:
     Stage* stage();
 
     Node* parent = nullptr;
-    std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Node>> removedOffStage;
     std::function<void()> frameHandler;
-    bool awake = false;
-    Pose before{};
-    bool glides = false;
-    bool forgot = false;   // the poses of its branch, for it was hidden at the last frame
-    bool animated = false; // its scale changes from frame to frame
-    Look look = Look::always;
     bool draggable = false;
     std::optional<Box> dragLimits;
 };

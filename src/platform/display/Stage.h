@@ -76,8 +76,9 @@ private:
         bool remembered = true; // where it was at the last frame
     };
 
-    std::vector<Placed> survey(double share = 1);
-    void survey(Node& node, Placed placed, double share, std::vector<Placed>& all);
+    // The last survey stays, so that the next one has room at hand.
+    const std::vector<Placed>& survey(double share = 1);
+    void survey(Node& node, const Placed& above, double share, std::vector<Placed>& all);
     [[nodiscard]] bool shows(Look wanted, const Node* control) const;
     static Placed hit(const std::vector<Placed>& all, Point at);
     void bubble(Node* target, std::function<void(Point)> Node::*handler);
@@ -85,6 +86,7 @@ private:
     void retire(std::unique_ptr<Node> node);
 
     Graveyard& graveyard;
+    std::vector<Placed> surveyed;
     Point pointerAt{-1, -1};
     Node* hovered = nullptr;
     Node* pressed = nullptr;

@@ -4,28 +4,30 @@
 
 namespace orvane {
 
-std::vector<Stage::Placed> Stage::survey(double share) {
-    std::vector<Placed> all;
-    survey(*this, {}, share, all);
-    return all;
+const std::vector<Stage::Placed>& Stage::survey(double share) {
+    surveyed.clear();
+    survey(*this, {}, share, surveyed);
+    return surveyed;
 }
 
-void Stage::survey(Node& node, Placed placed, double share, std::vector<Placed>& all) {
+void Stage::survey(Node& node, const Placed& above, double share, std::vector<Placed>& all) {
     if (!node.visible)
         return;
     if (node.opaque)
         all.clear();
-    const Pose now = node.poseBetween(placed.remembered ? share : 1);
-    placed.node = &node;
-    placed.control = node.onClick ? &node : placed.control;
-    placed.placement = placed.placement * Affine::placing(now.position, now.rotation, now.scaleX, now.scaleY);
-    placed.opacity *= now.opacity;
-    placed.takesPointer &= node.takesPointer && node.look != Look::hover && node.look != Look::pressed;
-    placed.drawn &= shows(node.look, placed.control) && placed.opacity > 0;
-    placed.moving |= placed.remembered && node.travels();
-    placed.animated |= node.animated;
+    const bool travels = above.remembered && node.travels();
+    const Pose now = travels ? node.poseBetween(share) : node.pose();
+    Placed placed{.node = &node,
+                  .control = node.onClick ? &node : above.control,
+                  .placement = above.placement * Affine::placing(now.position, now.rotation, now.scaleX, now.scaleY),
+                  .opacity = above.opacity * now.opacity,
+                  .takesPointer =
+                      above.takesPointer && node.takesPointer && node.look != Look::hover && node.look != Look::pressed,
+                  .moving = above.moving || travels,
+                  .animated = above.animated || node.animated,
+                  .remembered = above.remembered && !node.forgot};
+    placed.drawn = above.drawn && shows(node.look, placed.control) && placed.opacity > 0;
     all.push_back(placed);
-    placed.remembered &= !node.forgot;
     for (const auto& child : node.children)
         survey(*child, placed, share, all);
 }
@@ -39,22 +41,27 @@ bool Stage::shows(Look wanted, const Node* control) const {
 
 Stage::Placed Stage::hit(const std::vector<Placed>& all, Point at) {
     const auto top = std::find_if(all.rbegin(), all.rend(), [at](const Placed& placed) {
-        const auto shown = placed.takesPointer ? placed.node->picture() : nullptr;
+        if (!placed.takesPointer)
+            return false;
+        const auto& shown = placed.node->picture();
         return shown && shown->box.contains(placed.placement.inverse()(at));
     });
     return top == all.rend() ? Placed{} : *top;
 }
 
 std::vector<Sprite> Stage::sprites(double share) {
-    std::vector<Placed> all = survey(share);
+    const std::vector<Placed>& all = survey(share);
     if (Node* under = hit(all, pointerAt).control; std::exchange(hovered, under) != under)
-        all = survey(share);
+        survey(share);
     std::vector<Sprite> shown;
+    shown.reserve(all.size());
     for (const Placed& placed : all) {
-        auto picture = placed.drawn ? placed.node->picture() : nullptr;
+        if (!placed.drawn)
+            continue;
+        const auto& picture = placed.node->picture();
         const Box box = picture ? placed.placement(picture->box) : Box{};
         if (box.width() > 0 && box.right > 0 && box.bottom > 0 && box.left < size.x && box.top < size.y)
-            shown.push_back({std::move(picture), placed.placement, placed.opacity, placed.moving, placed.animated});
+            shown.push_back({picture, placed.placement, placed.opacity, placed.moving, placed.animated});
     }
     return shown;
 }
@@ -68,7 +75,7 @@ std::vector<const TextField*> Stage::texts() {
 }
 
 std::vector<Stage::Control> Stage::controls() {
-    const std::vector<Placed> all = survey();
+    const std::vector<Placed>& all = survey();
     std::vector<Control> shown;
     for (auto placed = all.begin(); placed != all.end(); ++placed) {
         const Node* node = placed->node;

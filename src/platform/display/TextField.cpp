@@ -45,7 +45,7 @@ void TextField::makeEditable(int characters) {
     typeset.reset();
 }
 
-std::shared_ptr<const Picture> TextField::picture() const {
+const std::shared_ptr<const Picture>& TextField::picture() const {
     if (!typeset && (content.caret || !content.text.empty()))
         typeset = std::make_shared<Picture>(Picture{content, engraver.measure(content).box});
     return typeset;

@@ -29,7 +29,7 @@ public:
 private:
     friend class Stage;
 
-    [[nodiscard]] std::shared_ptr<const Picture> picture() const override;
+    [[nodiscard]] const std::shared_ptr<const Picture>& picture() const override;
     void type(std::string_view text);
     void backspace();
 
