@@ -104,15 +104,23 @@ void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
     const Affine toPixels = Affine::placing({}, 0, screen.w / stageSize.x, screen.h / stageSize.y);
     std::vector<Placed> next;
     next.reserve(sprites.size());
-    for (const Sprite& sprite : sprites)
-        next.push_back(place(sprite, toPixels));
+    // Most sprites are as they were, in the same place in the list.
+    for (std::size_t index = 0; index < sprites.size(); ++index)
+        if (!whole && index < drawn.size() && drawn[index].sprite == sprites[index]) {
+            next.push_back(drawn[index]);
+            next.back().texture->lastDrawn = drawCount;
+        } else {
+            next.push_back(place(sprites[index], toPixels));
+        }
     parts = whole ? std::vector{screen} : changedParts(next, screen);
     for (const SDL_Rect& part : parts)
         draw(next, part);
     painter->finish();
     drawn = std::move(next);
     whole = false;
-    evict();
+    // Looking through all that is kept costs more than keeping what has gone for a second or two.
+    if (constexpr long everySoOften = 64; pixelsMade > 0 || drawCount % everySoOften == 0)
+        evict();
     if (std::exchange(pixelsMade, 0) > sparePixels / 2)
         giveBackMemory();
 }
@@ -141,14 +149,14 @@ SdlWindow::Placed SdlWindow::place(const Sprite& sprite, const Affine& toPixels)
     if (exact)
         map.origin = nearest(map.origin);
 
-    const Texture& found = texture(sprite.picture, scale);
+    Texture& found = texture(sprite.picture, scale);
     map = map * Affine::placing({}, 0, 1 / scale.x, 1 / scale.y);
     const auto level = static_cast<Uint8>(nearest(std::min(sprite.opacity, 1.0) * 255));
     const auto corner = [&](float u, float v) {
         const Point p = map(Point{found.box.left + u * found.box.width(), found.box.top + v * found.box.height()});
         return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, {level, level, level, level}, {u, v}};
     };
-    Placed placed{sprite, found.pixels.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, {}, {}};
+    Placed placed{sprite, &found, found.pixels.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, {}, {}};
     // Whatever the filter reaches, with a pixel to spare.
     auto [left, top] = placed.corners[0].position;
     auto [right, bottom] = placed.corners[0].position;
@@ -172,7 +180,7 @@ SdlWindow::Placed SdlWindow::place(const Sprite& sprite, const Affine& toPixels)
     return placed;
 }
 
-const SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture>& picture, Point scale) {
+SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture>& picture, Point scale) {
     Texture& kept = textures[{picture.get(), nearest(scale.x * 1e4), nearest(scale.y * 1e4)}];
     kept.lastDrawn = drawCount;
     if (kept.picture)

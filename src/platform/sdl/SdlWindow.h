@@ -60,6 +60,7 @@ private:
     // A sprite as it is drawn.
     struct Placed {
         Sprite sprite;
+        Texture* texture;
         const Painter::Image* pixels;
         std::array<SDL_Vertex, 4> corners;
         SDL_Rect bounds;
@@ -69,7 +70,7 @@ private:
     Placed place(const Sprite& sprite, const Affine& toPixels);
     [[nodiscard]] std::vector<SDL_Rect> changedParts(const std::vector<Placed>& next, const SDL_Rect& screen) const;
     void draw(const std::vector<Placed>& next, SDL_Rect part);
-    const Texture& texture(const std::shared_ptr<const Picture>& picture, Point scale);
+    Texture& texture(const std::shared_ptr<const Picture>& picture, Point scale);
     void evict();
 
     Video video;
