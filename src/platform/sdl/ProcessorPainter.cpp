@@ -134,8 +134,10 @@ public:
     void clip(const SDL_Rect& part) override {
         finish();
         surface = SDL_GetWindowSurface(window);
-        const SDL_Rect screen{0, 0, surface->w, surface->h};
-        SDL_IntersectRect(&part, &screen, &clipped);
+        // Without its pixels, as when SDL can't make them for a new size, there is nowhere to draw until the next.
+        const SDL_Rect screen = surface ? SDL_Rect{0, 0, surface->w, surface->h} : SDL_Rect{};
+        if (SDL_IntersectRect(&part, &screen, &clipped) != SDL_TRUE)
+            clipped = {};
     }
 
     void fill(const SDL_Rect& part) override {
@@ -187,7 +189,7 @@ public:
     void read(std::uint8_t* pixels, int stride) override {
         finish();
         const SDL_Surface* shown = SDL_GetWindowSurface(window);
-        for (int y = 0; y < shown->h; ++y)
+        for (int y = 0; shown && y < shown->h; ++y)
             std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * stride,
                         static_cast<const std::uint8_t*>(shown->pixels) + static_cast<std::ptrdiff_t>(y) * shown->pitch,
                         static_cast<std::size_t>(shown->w) * 4);
