@@ -68,7 +68,7 @@ void BusyFrame(benchmark::State& state) {
 }
 
 // The busy scene as the display shows it between two game frames: drawn again where it changed in a third of a frame,
-// by whichever painter the machine draws with best, and by the other.
+// by whichever way the machine draws best, and by the other.
 void PartsFrame(benchmark::State& state, SdlWindow::Painting painting) {
     Session session;
     startBusyLevel(session);

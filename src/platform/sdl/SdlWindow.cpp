@@ -80,23 +80,23 @@ SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngra
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, nearest(size.x),
                                   nearest(size.y), flags));
     if (window && painting != Painting::processor)
-        painter = openGlPainter(window.get(), mode == Mode::fullScreen, x11);
+        canvas = openGlCanvas(window.get(), mode == Mode::fullScreen, x11);
     if (window && (painting == Painting::processor || (painting == Painting::cheapest && openGlInSoftware()))) {
-        painter.reset();
-        if (auto processor = processorPainter(window.get()))
-            painter = std::move(processor);
+        canvas.reset();
+        if (auto processor = processorCanvas(window.get()))
+            canvas = std::move(processor);
         else if (painting == Painting::cheapest)
-            painter = openGlPainter(window.get(), mode == Mode::fullScreen, x11);
+            canvas = openGlCanvas(window.get(), mode == Mode::fullScreen, x11);
     }
-    if (!painter)
+    if (!canvas)
         throw sdlError("there is no usable renderer");
     if (mode == Mode::fullScreen)
         x11 = XWindow(window.get());
-    inParts |= mode == Mode::fullScreen && painter->showsParts();
+    inParts |= mode == Mode::fullScreen && canvas->showsParts();
 }
 
 void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
-    const SDL_Point size = painter->size();
+    const SDL_Point size = canvas->size();
     const SDL_Rect now{0, 0, size.x, size.y};
     whole |= !inParts || !SDL_RectEquals(&now, &screen);
     screen = now;
@@ -115,7 +115,7 @@ void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
     parts = whole ? std::vector{screen} : changedParts(next, screen);
     for (const SDL_Rect& part : parts)
         draw(next, part);
-    painter->finish();
+    canvas->finish();
     drawn = std::move(next);
     whole = false;
     // Looking through all that is kept costs more than keeping what has gone for a second or two.
@@ -126,17 +126,17 @@ void SdlWindow::draw(const std::vector<Sprite>& sprites, Point stageSize) {
 }
 
 void SdlWindow::draw(const std::vector<Placed>& next, SDL_Rect part) {
-    painter->clip(part);
+    canvas->clip(part);
     const auto hider = std::find_if(next.rbegin(), next.rend(), [&part](const Placed& placed) {
         SDL_Rect both{};
         SDL_UnionRect(&placed.hides, &part, &both);
         return SDL_RectEquals(&both, &placed.hides) == SDL_TRUE;
     });
     if (hider == next.rend())
-        painter->fill(part);
+        canvas->fill(part);
     for (auto placed = hider == next.rend() ? next.begin() : hider.base() - 1; placed != next.end(); ++placed)
         if (SDL_HasIntersection(&placed->bounds, &part) == SDL_TRUE)
-            painter->draw(*placed->pixels, placed->corners);
+            canvas->draw(*placed->pixels, placed->corners);
 }
 
 SdlWindow::Placed SdlWindow::place(const Sprite& sprite, const Affine& toPixels) {
@@ -195,7 +195,7 @@ SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture>& pic
                 raster.offset.y + ink.y + ink.h};
     const auto* first = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(raster.pixels.get()) +
                                                                ink.y * stride + ink.x * std::ptrdiff_t{4});
-    kept.pixels = painter->keep({first, ink.w, ink.h, static_cast<int>(stride / 4), raster.opaque});
+    kept.pixels = canvas->keep({first, ink.w, ink.h, static_cast<int>(stride / 4), raster.opaque});
     return kept;
 }
 
@@ -217,7 +217,7 @@ void SdlWindow::evict() {
 }
 
 void SdlWindow::present() {
-    painter->present(parts);
+    canvas->present(parts);
 }
 
 bool SdlWindow::unseen() const {
@@ -225,9 +225,9 @@ bool SdlWindow::unseen() const {
 }
 
 void SdlWindow::savePng(const std::filesystem::path& file) {
-    const SDL_Point size = painter->size();
+    const SDL_Point size = canvas->size();
     const Surface pixels(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y));
-    painter->read(cairo_image_surface_get_data(pixels.get()), cairo_image_surface_get_stride(pixels.get()));
+    canvas->read(cairo_image_surface_get_data(pixels.get()), cairo_image_surface_get_stride(pixels.get()));
     cairo_surface_mark_dirty(pixels.get());
     if (cairo_surface_write_to_png(pixels.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + file.string());

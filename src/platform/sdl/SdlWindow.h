@@ -2,7 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/sdl/CairoEngraver.h"
-#include "platform/sdl/Painter.h"
+#include "platform/sdl/Canvas.h"
 #include "platform/sdl/XWindow.h"
 
 #include <SDL.h>
@@ -33,13 +33,13 @@ public:
     [[nodiscard]] bool unseen() const;
     void hear(const SDL_Event& event) { x11.hear(event); }
     // Presents are then not held to the display's rate.
-    [[nodiscard]] bool showsParts() const { return painter->showsParts(); }
+    [[nodiscard]] bool showsParts() const { return canvas->showsParts(); }
     void savePng(const std::filesystem::path& file);
     void setIcon(const Picture& picture);
 
     [[nodiscard]] SDL_Window* handle() const { return window.get(); }
     // Null unless it draws with OpenGL.
-    [[nodiscard]] SDL_Renderer* renderer() const { return painter->renderer(); }
+    [[nodiscard]] SDL_Renderer* renderer() const { return canvas->renderer(); }
 
 private:
     // SDL's video, for as long as the window lives.
@@ -51,7 +51,7 @@ private:
     };
     struct Texture {
         std::shared_ptr<const Picture> picture;
-        std::unique_ptr<Painter::Image> pixels;
+        std::unique_ptr<Canvas::Image> pixels;
         Box box; // in its own pixels, from the picture's origin
         bool opaque = false;
         long lastDrawn = 0;
@@ -61,7 +61,7 @@ private:
     struct Placed {
         Sprite sprite;
         Texture* texture;
-        const Painter::Image* pixels;
+        const Canvas::Image* pixels;
         std::array<SDL_Vertex, 4> corners;
         SDL_Rect bounds;
         SDL_Rect hides; // what it covers whole, so that nothing beneath it need be drawn there
@@ -77,7 +77,7 @@ private:
     CairoEngraver& engraver;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     XWindow x11;
-    std::unique_ptr<Painter> painter;
+    std::unique_ptr<Canvas> canvas;
     std::map<Key, Texture> textures;
     std::vector<Placed> drawn;   // what the back buffer shows
     std::vector<SDL_Rect> parts; // of the screen, drawn anew for the next present

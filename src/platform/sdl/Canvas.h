@@ -14,9 +14,9 @@ namespace orvane {
 
 // What puts a window's sprites on the screen: OpenGL, or the processor itself, which costs far less where OpenGL is
 // itself done by the processor. What has been drawn stays until it is drawn over.
-class Painter {
+class Canvas {
 public:
-    // A picture's premultiplied pixels, as the painter keeps them.
+    // A picture's premultiplied pixels, as the canvas keeps them.
     class Image {
     public:
         Image() = default;
@@ -36,10 +36,10 @@ public:
 
     static constexpr SDL_Color background{7, 17, 32, 255};
 
-    Painter() = default;
-    virtual ~Painter() = default;
-    Painter(const Painter&) = delete;
-    Painter& operator=(const Painter&) = delete;
+    Canvas() = default;
+    virtual ~Canvas() = default;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     [[nodiscard]] virtual SDL_Point size() const = 0;
     virtual std::unique_ptr<Image> keep(const Pixels& pixels) = 0;
@@ -58,14 +58,14 @@ public:
     virtual void read(std::uint8_t* pixels, int stride) = 0;
     // Whether it can show parts of a frame, and so also without waiting for the display.
     [[nodiscard]] virtual bool showsParts() const = 0;
-    // Only the OpenGL painter has one.
+    // Only the OpenGL canvas has one.
     [[nodiscard]] virtual SDL_Renderer* renderer() const { return nullptr; }
 };
 
 // Null if there is no OpenGL renderer. Where X can show parts of the back buffer, `x11` does that.
-std::unique_ptr<Painter> openGlPainter(SDL_Window* window, bool vsync, const XWindow& x11);
+std::unique_ptr<Canvas> openGlCanvas(SDL_Window* window, bool vsync, const XWindow& x11);
 // Null if the window's own pixels are not of a kind it can draw.
-std::unique_ptr<Painter> processorPainter(SDL_Window* window);
+std::unique_ptr<Canvas> processorCanvas(SDL_Window* window);
 // Whether the OpenGL of the current context is done by the processor.
 bool openGlInSoftware();
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/Painter.h"
+#include "platform/sdl/Canvas.h"
 #include "platform/sdl/PixelRows.h"
 
 #include <algorithm>
@@ -11,9 +11,9 @@ namespace {
 
 // An image that is not opaque is kept with a clear pixel to spare on each side, so that what is drawn between its
 // pixels never reaches past them, and fades out at its edges.
-class Kept : public Painter::Image {
+class Kept : public Canvas::Image {
 public:
-    explicit Kept(const Painter::Pixels& from)
+    explicit Kept(const Canvas::Pixels& from)
         : rim(from.opaque ? 0 : 1), width(from.width + 2 * rim), height(from.height + 2 * rim), opaque(from.opaque),
           pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         for (int row = 0; row < from.height; ++row)
@@ -120,9 +120,9 @@ std::int32_t fixed(double value) {
     return static_cast<std::int32_t>(std::lround(value * 65536));
 }
 
-class ProcessorPainter : public Painter {
+class ProcessorCanvas : public Canvas {
 public:
-    explicit ProcessorPainter(SDL_Window* window) : window(window) {}
+    explicit ProcessorCanvas(SDL_Window* window) : window(window) {}
 
     [[nodiscard]] SDL_Point size() const override {
         const SDL_Surface* shown = SDL_GetWindowSurface(window);
@@ -294,13 +294,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<Painter> processorPainter(SDL_Window* window) {
+std::unique_ptr<Canvas> processorCanvas(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000U ||
         surface->format->Gmask != 0xFF00U || surface->format->Bmask != 0xFFU)
         return nullptr;
-    return std::make_unique<ProcessorPainter>(window);
+    return std::make_unique<ProcessorCanvas>(window);
 }
 
 } // namespace orvane

@@ -1,4 +1,4 @@
-#include "platform/sdl/Painter.h"
+#include "platform/sdl/Canvas.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,15 +7,15 @@
 namespace orvane {
 namespace {
 
-class Texture : public Painter::Image {
+class Texture : public Canvas::Image {
 public:
     explicit Texture(SDL_Texture* pixels) : pixels(pixels) {}
     Owned<SDL_Texture, SDL_DestroyTexture> pixels;
 };
 
-class OpenGlPainter : public Painter {
+class OpenGlCanvas : public Canvas {
 public:
-    OpenGlPainter(SDL_Renderer* renderer, const XWindow& x11) : gl(renderer), x11(x11) {
+    OpenGlCanvas(SDL_Renderer* renderer, const XWindow& x11) : gl(renderer), x11(x11) {
         SDL_SetRenderDrawColor(gl.get(), background.r, background.g, background.b, background.a);
     }
 
@@ -87,10 +87,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<Painter> openGlPainter(SDL_Window* window, bool vsync, const XWindow& x11) {
+std::unique_ptr<Canvas> openGlCanvas(SDL_Window* window, bool vsync, const XWindow& x11) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    return renderer ? std::make_unique<OpenGlPainter>(renderer, x11) : nullptr;
+    return renderer ? std::make_unique<OpenGlCanvas>(renderer, x11) : nullptr;
 }
 
 bool openGlInSoftware() {
