@@ -223,4 +223,13 @@ void blendWalking(std::uint32_t* to, const std::uint32_t* image, int width, int 
     }
 }
 
+Rows narrowest() {
+    return {blend, blendBetween, blendWalking};
+}
+
+const Rows& widest() {
+    static const Rows chosen = avx2().value_or(narrowest());
+    return chosen;
+}
+
 } // namespace orvane::pixels

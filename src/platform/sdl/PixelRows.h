@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace orvane::pixels {
 
@@ -27,5 +28,22 @@ struct Walk {
 };
 void blendWalking(std::uint32_t* to, const std::uint32_t* image, int width, int height, int count, Walk walk,
                   std::uint32_t level);
+
+// The ways of drawing that are worth widening. Each set gives the same pixels as the others.
+using Blending = decltype(&blend);
+using BlendingBetween = decltype(&blendBetween);
+using BlendingWalking = decltype(&blendWalking);
+struct Rows {
+    Blending blend;
+    BlendingBetween blendBetween;
+    BlendingWalking blendWalking;
+};
+
+// The functions above.
+Rows narrowest();
+// The same with AVX2, eight pixels at a time (four where the image is walked), where the processor has it.
+std::optional<Rows> avx2();
+// The widest this processor can run, chosen once.
+const Rows& widest();
 
 } // namespace orvane::pixels

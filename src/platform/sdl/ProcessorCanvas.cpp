@@ -94,6 +94,23 @@ struct Mapping {
     bool whole = false;   // upright, and on whole pixels
 };
 
+// Rounded down, up and to the nearest as the library would, without a call for every row of every picture. The
+// values are within the screen.
+int wholeBelow(double value) {
+    const auto whole = static_cast<int>(value);
+    return whole - static_cast<int>(value < whole);
+}
+
+int wholeAbove(double value) {
+    const auto whole = static_cast<int>(value);
+    return whole + static_cast<int>(value > whole);
+}
+
+std::int32_t fixed(double value) {
+    const double scaled = value * 65536;
+    return static_cast<std::int32_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
+
 // Along a row, where `start + step * x` lies within 0 and `end`.
 class Within {
 public:
@@ -107,18 +124,14 @@ public:
         double high = (end - start) * reciprocal;
         if (low > high)
             std::swap(low, high);
-        return {std::max(left, static_cast<int>(std::ceil(low - 1e-7))),
-                std::min(right, static_cast<int>(std::floor(high + 1e-7)))};
+        return {wholeAbove(std::clamp(low - 1e-7, double(left), double(right) + 1)),
+                wholeBelow(std::clamp(high + 1e-7, double(left) - 1, double(right)))};
     }
 
 private:
     double end;
     double reciprocal;
 };
-
-std::int32_t fixed(double value) {
-    return static_cast<std::int32_t>(std::lround(value * 65536));
-}
 
 class ProcessorCanvas : public Canvas {
 public:
@@ -250,7 +263,7 @@ private:
             else if (mapping.upright)
                 drawUpright(kept, row(y) + from, to - from + 1, walk, level);
             else
-                pixels::blendWalking(row(y) + from, kept.row(0), kept.width, kept.height, to - from + 1, walk, level);
+                rows.blendWalking(row(y) + from, kept.row(0), kept.width, kept.height, to - from + 1, walk, level);
         }
     }
 
@@ -264,17 +277,17 @@ private:
             if (image.opaque)
                 pixels::copy(row(y) + inside.x, from, inside.w, level);
             else
-                pixels::blend(row(y) + inside.x, from, inside.w, level);
+                rows.blend(row(y) + inside.x, from, inside.w, level);
         }
     }
 
     // A step of a whole pixel of the image for each of the screen, however near to it the row's was told.
-    static void drawUpright(const Kept& image, std::uint32_t* to, int count, pixels::Walk walk, std::uint32_t level) {
+    void drawUpright(const Kept& image, std::uint32_t* to, int count, pixels::Walk walk, std::uint32_t level) const {
         const int column = std::max(walk.across >> 16, 0);
         const int line = std::clamp(walk.down >> 16, 0, image.height - 2);
         const std::uint32_t* upper = image.row(line) + column;
-        pixels::blendBetween(to, upper, upper + image.width, std::min(count, image.width - 1 - column),
-                             (walk.across >> 8) & 0xFF, (walk.down >> 8) & 0xFF, level);
+        rows.blendBetween(to, upper, upper + image.width, std::min(count, image.width - 1 - column),
+                          (walk.across >> 8) & 0xFF, (walk.down >> 8) & 0xFF, level);
     }
 
     static void drawNearest(const Kept& image, std::uint32_t* to, int count, pixels::Walk walk, std::uint32_t level) {
@@ -286,6 +299,7 @@ private:
     }
 
     SDL_Window* window;
+    const pixels::Rows& rows = pixels::widest();
     SDL_Surface* surface = nullptr;
     SDL_Rect clipped{};
     std::vector<Asked> asked;
