@@ -160,5 +160,42 @@ TEST_F(Window, TheProcessorDrawsWhatOpenGlDraws) {
     EXPECT_LT(unlike, expected.width * expected.height / 100);
 }
 
+// Layers that travel together are drawn as one picture, and look as they do drawn one by one: each finds its own
+// paints though two name theirs alike, and each stands where it stood.
+TEST_F(Window, LayersGatheredLookAsTheyDoApart) {
+    const DriverAllocations unnamed;
+    const auto painted = [](const std::string& colour, double size) {
+        const Picture::Shapes shapes{R"svg(<defs><linearGradient id="paint"><stop stop-color=")svg" + colour +
+                                     R"svg("/></linearGradient></defs><rect width=")svg" + std::to_string(size) +
+                                     R"svg(" height="10" fill="url(#paint)"/>)svg"};
+        return std::make_shared<const Picture>(Picture{shapes, {0, 0, size, 10}});
+    };
+    const Affine body = Affine::placing({100.4, 80.7}, 30);
+    const Node traveller;
+    std::vector<Sprite> sprites{
+        {painted("#e02010", 30), body, 1, true, false, &traveller},
+        {painted("#1040e0", 12), body * Affine::placing({6, 2}, 20, 1.2, 0.5), 1, true, false, &traveller}};
+    const Point size{400, 300};
+    SdlWindow together("", size, SdlWindow::Mode::offscreen, engraver, Painting::processor);
+    for (int frame = 0; frame < 2; ++frame)
+        together.draw(sprites, stage.size);
+    for (Sprite& sprite : sprites)
+        sprite.traveller = nullptr;
+    SdlWindow apart("", size, SdlWindow::Mode::offscreen, engraver, Painting::processor);
+    apart.draw(sprites, stage.size);
+    const Raster expected = rasterOf(apart, share.path / "apart.png");
+    const Raster drawn = rasterOf(together, share.path / "together.png");
+    // Their edges are mixed a little otherwise, being filtered once rather than twice.
+    int unlike = 0;
+    int farthest = 0;
+    for (std::size_t byte = 0; byte < expected.bytes.size(); ++byte) {
+        const int off = std::abs(drawn.bytes.at(byte) - expected.bytes[byte]);
+        unlike += off > 32 ? 1 : 0;
+        farthest = std::max(farthest, off);
+    }
+    EXPECT_LE(farthest, 80);
+    EXPECT_LT(unlike, 40);
+}
+
 } // namespace
 } // namespace orvane

@@ -19,6 +19,9 @@ struct Sprite {
     double opacity;
     bool moving;   // it is on its way, so it should not be snapped to whole pixels
     bool animated; // its scale keeps changing
+    // The outermost node on its way that it goes with, if any: sprites of one traveller keep their places to each
+    // other.
+    const Node* traveller = nullptr;
 
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };
@@ -73,6 +76,7 @@ private:
         bool drawn = true;
         bool moving = false;
         bool animated = false;
+        const Node* traveller = nullptr;
         bool remembered = true; // where it was at the last frame
     };
 

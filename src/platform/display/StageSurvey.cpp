@@ -25,6 +25,9 @@ void Stage::survey(Node& node, const Placed& above, double share, std::vector<Pl
                       above.takesPointer && node.takesPointer && node.look != Look::hover && node.look != Look::pressed,
                   .moving = above.moving || travels,
                   .animated = above.animated || node.animated,
+                  .traveller = above.traveller ? above.traveller
+                               : travels       ? &node
+                                               : nullptr,
                   .remembered = above.remembered && !node.forgot};
     placed.drawn = above.drawn && shows(node.look, placed.control) && placed.opacity > 0;
     all.push_back(placed);
@@ -61,7 +64,8 @@ std::vector<Sprite> Stage::sprites(double share) {
         const auto& picture = placed.node->picture();
         const Box box = picture ? placed.placement(picture->box) : Box{};
         if (box.width() > 0 && box.right > 0 && box.bottom > 0 && box.left < size.x && box.top < size.y)
-            shown.push_back({picture, placed.placement, placed.opacity, placed.moving, placed.animated});
+            shown.push_back(
+                {picture, placed.placement, placed.opacity, placed.moving, placed.animated, placed.traveller});
     }
     return shown;
 }

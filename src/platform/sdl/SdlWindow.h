@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "platform/sdl/CairoEngraver.h"
 #include "platform/sdl/Canvas.h"
+#include "platform/sdl/Gathering.h"
 #include "platform/sdl/XWindow.h"
 
 #include <SDL.h>
@@ -78,6 +79,7 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> window;
     XWindow x11;
     std::unique_ptr<Canvas> canvas;
+    Gathering gathering;
     std::map<Key, Texture> textures;
     std::vector<Placed> drawn;   // what the back buffer shows
     std::vector<SDL_Rect> parts; // of the screen, drawn anew for the next present
