@@ -106,6 +106,17 @@ int wholeAbove(double value) {
     return whole + static_cast<int>(value > whole);
 }
 
+// Rows of the screen lie far apart in memory, too far for the processor to guess that the next is wanted. So while one
+// row is drawn, the memory of the row two on is asked for.
+constexpr int rowsAhead = 2;
+
+void fetch(const std::uint32_t* first, int count) {
+    constexpr int line = 64;
+    const auto* bytes = reinterpret_cast<const char*>(first);
+    for (int byte = 0; byte < count * 4; byte += line)
+        __builtin_prefetch(bytes + byte);
+}
+
 std::int32_t fixed(double value) {
     const double scaled = value * 65536;
     return static_cast<std::int32_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
@@ -254,6 +265,8 @@ private:
             const auto [fromT, toT] = downWithin.span(t, inside.x, last);
             const int from = std::max(fromS, fromT);
             const int to = std::min(toS, toT);
+            if (y + rowsAhead < inside.y + inside.h)
+                fetch(row(y + rowsAhead) + inside.x, inside.w);
             if (from > to)
                 continue;
             const pixels::Walk walk{fixed(s + mapping.sStep.first * from), fixed(t + mapping.tStep.first * from),
@@ -274,6 +287,10 @@ private:
         const auto top = static_cast<int>(std::round(mapping.origin.second));
         for (int y = inside.y; y < inside.y + inside.h; ++y) {
             const std::uint32_t* from = image.row(y - top) + (inside.x - left);
+            if (y + rowsAhead < inside.y + inside.h) {
+                fetch(from + static_cast<std::ptrdiff_t>(rowsAhead) * image.width, inside.w);
+                fetch(row(y + rowsAhead) + inside.x, inside.w);
+            }
             if (image.opaque)
                 pixels::copy(row(y) + inside.x, from, inside.w, level);
             else
@@ -286,6 +303,8 @@ private:
         const int column = std::max(walk.across >> 16, 0);
         const int line = std::clamp(walk.down >> 16, 0, image.height - 2);
         const std::uint32_t* upper = image.row(line) + column;
+        if (line + 1 + rowsAhead < image.height)
+            fetch(upper + static_cast<std::ptrdiff_t>(1 + rowsAhead) * image.width, count);
         rows.blendBetween(to, upper, upper + image.width, std::min(count, image.width - 1 - column),
                           (walk.across >> 8) & 0xFF, (walk.down >> 8) & 0xFF, level);
     }
