@@ -107,7 +107,8 @@ int wholeAbove(double value) {
 }
 
 // Rows of the screen lie far apart in memory, too far for the processor to guess that the next is wanted. So while one
-// row is drawn, the memory of the row two on is asked for.
+// row of a picture is drawn, the memory of the row two on is asked for. What is drawn over the ground finds the
+// screen's rows already at hand.
 constexpr int rowsAhead = 2;
 
 void fetch(const std::uint32_t* first, int count) {
@@ -265,8 +266,6 @@ private:
             const auto [fromT, toT] = downWithin.span(t, inside.x, last);
             const int from = std::max(fromS, fromT);
             const int to = std::min(toS, toT);
-            if (y + rowsAhead < inside.y + inside.h)
-                fetch(row(y + rowsAhead) + inside.x, inside.w);
             if (from > to)
                 continue;
             const pixels::Walk walk{fixed(s + mapping.sStep.first * from), fixed(t + mapping.tStep.first * from),
