@@ -52,6 +52,8 @@ public:
 
     // What shows, bottom first, that share of the way through the current frame.
     std::vector<Sprite> sprites(double share);
+    // The same in place of what `shown` held, which costs least where most of it is as it was.
+    void sprites(double share, std::vector<Sprite>& shown);
     [[nodiscard]] bool overControl() const { return hovered && hovered->handCursor; }
     std::vector<const TextField*> texts();
     std::vector<Control> controls();

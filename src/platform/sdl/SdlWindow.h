@@ -26,6 +26,8 @@ public:
 
     // Stretches a stage of that size over the whole window.
     void draw(const std::vector<Sprite>& sprites, Point stageSize);
+    // Whether these are the sprites it drew last.
+    [[nodiscard]] bool shows(const std::vector<Sprite>& sprites) const;
     void present();
     // The next frame is drawn whole, for what is on the screen has been lost.
     void forget() { whole = true; }
@@ -69,6 +71,7 @@ private:
 
     Placed place(const Sprite& sprite, const Affine& toPixels);
     [[nodiscard]] std::vector<SDL_Rect> changedParts(const std::vector<Placed>& next, const SDL_Rect& screen) const;
+    std::vector<SDL_Rect> replaceChanged(const std::vector<Sprite>& sprites, const Affine& toPixels);
     void draw(const std::vector<Placed>& next, SDL_Rect part);
     Texture& texture(const std::shared_ptr<const Picture>& picture, Point scale);
     void evict();
