@@ -109,13 +109,16 @@ private:
     void attach(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     void beginFrame(Actions& due);
-    void rememberPoses();
+    // With the room for two levels of the tree.
+    void rememberPoses(std::vector<Node*>& level, std::vector<Node*>& next);
     void rememberPose(std::vector<Node*>& nextLevel);
     [[nodiscard]] Pose pose() const { return {position, scaleX, scaleY, rotation, opacity}; }
     // That share of the way from where the frame found the node to where it is. What only grows, shrinks or fades in
     // place shows as it is, so that a pulse is drawn at the game's rate and not the display's.
     [[nodiscard]] Pose poseBetween(double share) const;
-    [[nodiscard]] bool travels() const;
+    [[nodiscard]] bool travels() const {
+        return glides && (before.position != position || before.rotation != rotation);
+    }
     [[nodiscard]] bool isWithin(const Node& ancestor) const;
     Stage* stage();
 

@@ -89,6 +89,7 @@ private:
 
     Graveyard& graveyard;
     std::vector<Placed> surveyed;
+    std::pair<std::vector<Node*>, std::vector<Node*>> levels; // for remembering the poses, kept for their room
     Point pointerAt{-1, -1};
     Node* hovered = nullptr;
     Node* pressed = nullptr;
