@@ -8,10 +8,10 @@ namespace orvane {
 namespace {
 
 // Asks for the start of a node, where what the walks of the tree read of it lies: for the poses, and for the survey
-// that follows a frame, whether it is a control.
+// and the sprites that follow a frame, whether it is a control and what it shows.
 void prefetch(const Node* node) {
     constexpr std::size_t cacheLine = 64;
-    for (std::size_t line = 0; line < 3; ++line)
+    for (std::size_t line = 0; line < 4; ++line)
         __builtin_prefetch(reinterpret_cast<const char*>(node) + line * cacheLine);
 }
 
@@ -63,8 +63,8 @@ const std::shared_ptr<const Picture>& Node::picture() const {
 }
 
 Box Node::bounds() const {
-    const auto& own = picture();
-    Box box = own ? own->box : Box{};
+    const auto& shown = picture();
+    Box box = shown ? shown->box : Box{};
     for (const auto& child : children)
         if (child->visible)
             box = united(

@@ -82,6 +82,12 @@ public:
     // Makes the node a control: it shows the hand cursor and its hover and pressed looks. A click is a press and a
     // release on the same control, and goes to the innermost one alone.
     std::function<void()> onClick;
+
+protected:
+    // The picture of a clip, here beside what the walks read before it.
+    std::shared_ptr<const Picture> own;
+
+public:
     bool handCursor = true; // false for a control whose click does nothing
     // Presses and releases go to the topmost node under the pointer and then to each of its ancestors, with the
     // pointer in stage units.
