@@ -100,6 +100,20 @@ TEST_F(Display, WhatGrowsOrFadesInPlaceShowsAsItIs) {
     EXPECT_FALSE(halfway.moving) << "so that nothing need be drawn between two frames";
 }
 
+TEST_F(Display, SpritesPutInPlaceOfOthersAreTheSpritesMadeAfresh) {
+    Node& group = stage.add();
+    for (int i = 0; i < 3; ++i)
+        square(group, {i * 30.0, 0});
+    Clip& glass = stage.add<Clip>(art, "glass");
+    std::vector<Sprite> reused;
+    for (const auto& change : std::vector<std::function<void()>>{
+             [] {}, [&] { group.visible = false; }, [&] { glass.opacity = 0.5; }, [&] { group.visible = true; }}) {
+        change();
+        stage.sprites(1, reused);
+        EXPECT_EQ(reused, stage.sprites(1));
+    }
+}
+
 TEST_F(Display, ANodeRemovedDuringAFrameMissesItsTurn) {
     Node& first = stage.add();
     Node& second = stage.add();

@@ -55,6 +55,7 @@ TEST_P(Painted, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
         const std::vector<Sprite> next = stage.sprites(1);
         inParts.draw(next, stage.size);
         whole.draw(next, stage.size);
+        EXPECT_TRUE(inParts.shows(next)) << after;
         EXPECT_EQ(pixelsOf(inParts, share.path / "parts.png"), pixelsOf(whole, share.path / "whole.png")) << after;
     };
     Clip& under = square(stage, {100, 100});

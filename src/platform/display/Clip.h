@@ -45,7 +45,6 @@ private:
     template <class T>
     T& require(std::string_view id);
 
-    std::shared_ptr<const Picture> own;
     std::string drawingName;
     int frames = 1;
     int current = 1;

@@ -7,11 +7,12 @@
 namespace orvane {
 namespace {
 
-// Asks for the start of a node, where what the walks of the tree read of it lies.
+// Asks for the start of a node, where what the walks of the tree read of it lies: for the poses, and for the survey
+// and the sprites that follow a frame, whether it is a control and what it shows.
 void prefetch(const Node* node) {
     constexpr std::size_t cacheLine = 64;
-    __builtin_prefetch(node);
-    __builtin_prefetch(reinterpret_cast<const char*>(node) + cacheLine);
+    for (std::size_t line = 0; line < 4; ++line)
+        __builtin_prefetch(reinterpret_cast<const char*>(node) + line * cacheLine);
 }
 
 } // namespace
@@ -62,8 +63,8 @@ const std::shared_ptr<const Picture>& Node::picture() const {
 }
 
 Box Node::bounds() const {
-    const auto& own = picture();
-    Box box = own ? own->box : Box{};
+    const auto& shown = picture();
+    Box box = shown ? shown->box : Box{};
     for (const auto& child : children)
         if (child->visible)
             box = united(
@@ -95,10 +96,9 @@ void Node::beginFrame(Actions& due) {
             child->beginFrame(due);
 }
 
-void Node::rememberPoses() {
+void Node::rememberPoses(std::vector<Node*>& level, std::vector<Node*>& next) {
     // Level by level, so that memory is asked for many nodes at once and not for one after another.
-    std::vector<Node*> level{this};
-    std::vector<Node*> next;
+    level.assign(1, this);
     while (!level.empty()) {
         for (const Node* node : level)
             __builtin_prefetch(node->children.data());
@@ -134,10 +134,6 @@ Node::Pose Node::poseBetween(double share) const {
             scale(before.scaleY, now.scaleY),
             std::abs(turn) > widestGlide ? now.rotation : before.rotation + turn * share,
             std::lerp(before.opacity, now.opacity, share)};
-}
-
-bool Node::travels() const {
-    return glides && (before.position != position || before.rotation != rotation);
 }
 
 bool Node::isWithin(const Node& ancestor) const {

@@ -82,6 +82,12 @@ public:
     // Makes the node a control: it shows the hand cursor and its hover and pressed looks. A click is a press and a
     // release on the same control, and goes to the innermost one alone.
     std::function<void()> onClick;
+
+protected:
+    // The picture of a clip, here beside what the walks read before it.
+    std::shared_ptr<const Picture> own;
+
+public:
     bool handCursor = true; // false for a control whose click does nothing
     // Presses and releases go to the topmost node under the pointer and then to each of its ancestors, with the
     // pointer in stage units.
@@ -109,13 +115,16 @@ private:
     void attach(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     void beginFrame(Actions& due);
-    void rememberPoses();
+    // With the room for two levels of the tree.
+    void rememberPoses(std::vector<Node*>& level, std::vector<Node*>& next);
     void rememberPose(std::vector<Node*>& nextLevel);
     [[nodiscard]] Pose pose() const { return {position, scaleX, scaleY, rotation, opacity}; }
     // That share of the way from where the frame found the node to where it is. What only grows, shrinks or fades in
     // place shows as it is, so that a pulse is drawn at the game's rate and not the display's.
     [[nodiscard]] Pose poseBetween(double share) const;
-    [[nodiscard]] bool travels() const;
+    [[nodiscard]] bool travels() const {
+        return glides && (before.position != position || before.rotation != rotation);
+    }
     [[nodiscard]] bool isWithin(const Node& ancestor) const;
     Stage* stage();
 

@@ -6,7 +6,7 @@ namespace orvane {
 
 void Stage::runFrame() {
     if (interpolates)
-        rememberPoses();
+        rememberPoses(levels.first, levels.second);
     Actions due;
     beginFrame(due);
     for (const auto& [node, action] : due)

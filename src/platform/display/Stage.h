@@ -55,6 +55,8 @@ public:
 
     // What shows, bottom first, that share of the way through the current frame.
     std::vector<Sprite> sprites(double share);
+    // The same in place of what `shown` held, which costs least where most of it is as it was.
+    void sprites(double share, std::vector<Sprite>& shown);
     [[nodiscard]] bool overControl() const { return hovered && hovered->handCursor; }
     std::vector<const TextField*> texts();
     std::vector<Control> controls();
@@ -91,6 +93,7 @@ private:
 
     Graveyard& graveyard;
     std::vector<Placed> surveyed;
+    std::pair<std::vector<Node*>, std::vector<Node*>> levels; // for remembering the poses, kept for their room
     Point pointerAt{-1, -1};
     Node* hovered = nullptr;
     Node* pressed = nullptr;

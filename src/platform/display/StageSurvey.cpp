@@ -53,21 +53,35 @@ Stage::Placed Stage::hit(const std::vector<Placed>& all, Point at) {
 }
 
 std::vector<Sprite> Stage::sprites(double share) {
+    std::vector<Sprite> shown;
+    sprites(share, shown);
+    return shown;
+}
+
+void Stage::sprites(double share, std::vector<Sprite>& shown) {
     const std::vector<Placed>& all = survey(share);
     if (Node* under = hit(all, pointerAt).control; std::exchange(hovered, under) != under)
         survey(share);
-    std::vector<Sprite> shown;
-    shown.reserve(all.size());
+    std::size_t count = 0;
     for (const Placed& placed : all) {
         if (!placed.drawn)
             continue;
         const auto& picture = placed.node->picture();
         const Box box = picture ? placed.placement(picture->box) : Box{};
-        if (box.width() > 0 && box.right > 0 && box.bottom > 0 && box.left < size.x && box.top < size.y)
-            shown.push_back(
-                {picture, placed.placement, placed.opacity, placed.moving, placed.animated, placed.traveller});
+        if (!(box.width() > 0 && box.right > 0 && box.bottom > 0 && box.left < size.x && box.top < size.y))
+            continue;
+        if (count == shown.size())
+            shown.emplace_back();
+        // Field by field, for the picture to be shared anew only where it has changed.
+        Sprite& sprite = shown[count++];
+        sprite.picture = picture;
+        sprite.placement = placed.placement;
+        sprite.opacity = placed.opacity;
+        sprite.moving = placed.moving;
+        sprite.animated = placed.animated;
+        sprite.traveller = placed.traveller;
     }
-    return shown;
+    shown.resize(count);
 }
 
 std::vector<const TextField*> Stage::texts() {

@@ -39,19 +39,22 @@ std::vector<SDL_Rect> joined(std::vector<SDL_Rect> parts, const SDL_Rect& screen
 
 } // namespace
 
+// Most often nothing has come or gone, and each sprite that has changed covers a part, where it was and where it is.
+std::vector<SDL_Rect> SdlWindow::replaceChanged(const std::vector<Sprite>& sprites, const Affine& toPixels) {
+    std::vector<SDL_Rect> changed;
+    for (std::size_t index = 0; index < sprites.size(); ++index)
+        if (!(drawn[index].sprite == sprites[index])) {
+            changed.push_back(drawn[index].bounds);
+            drawn[index] = place(sprites[index], toPixels);
+            changed.push_back(drawn[index].bounds);
+        }
+    return joined(std::move(changed), screen);
+}
+
 // A sprite is unchanged if it was drawn the same last time, in the same order among the unchanged ones. Each other
 // covers a part, where it was and where it is.
 std::vector<SDL_Rect> SdlWindow::changedParts(const std::vector<Placed>& next, const SDL_Rect& screen) const {
     std::vector<SDL_Rect> changed;
-    if (next.size() == drawn.size()) {
-        // Most often nothing has come or gone.
-        for (std::size_t index = 0; index < next.size(); ++index)
-            if (!(next[index].sprite == drawn[index].sprite)) {
-                changed.push_back(drawn[index].bounds);
-                changed.push_back(next[index].bounds);
-            }
-        return joined(std::move(changed), screen);
-    }
     std::multimap<const Picture*, std::size_t> before;
     for (std::size_t index = 0; index < drawn.size(); ++index)
         before.emplace(drawn[index].sprite.picture.get(), index);

@@ -91,16 +91,15 @@ private:
             exposed = true;
             return;
         }
-        std::vector<Sprite> sprites = stage.sprites(1 - (nextFrame - clock.now()) / Clock::frameLength);
+        stage.sprites(1 - (nextFrame - clock.now()) / Clock::frameLength, sprites);
         if (std::exchange(handShown, stage.overControl()) != stage.overControl())
             SDL_SetCursor(handShown ? hand.get() : SDL_GetDefaultCursor());
         gliding = std::ranges::any_of(sprites, &Sprite::moving);
-        if (sprites == shown && !exposed)
+        if (!exposed && window.shows(sprites))
             return;
-        shown = std::move(sprites);
         if (std::exchange(exposed, false))
             window.forget();
-        window.draw(shown, stage.size);
+        window.draw(sprites, stage.size);
         window.present();
         // A little sooner where vsync holds the pace, for that to wait for the display.
         nextDraw = clock.now() + refreshInterval() * (window.showsParts() ? 1 : 0.9);
@@ -182,7 +181,7 @@ private:
     double epoch = 0; // the real time at which the game's clock would have read 0
     double nextFrame = Clock::frameLength;
     double nextDraw = 0;
-    std::vector<Sprite> shown;
+    std::vector<Sprite> sprites; // of the last look at the stage
     bool exposed = true;
     bool gliding = false;
     bool stale = true; // something may have changed since the stage was last looked at

@@ -97,27 +97,29 @@ SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngra
 
 void SdlWindow::draw(const std::vector<Sprite>& given, Point stageSize) {
     const std::vector<Sprite> sprites = gathering.gathered(given);
+    gatheredSome = sprites.size() != given.size();
     const SDL_Point size = canvas->size();
     const SDL_Rect now{0, 0, size.x, size.y};
     whole |= !inParts || !SDL_RectEquals(&now, &screen);
     screen = now;
     ++drawCount;
     const Affine toPixels = Affine::placing({}, 0, screen.w / stageSize.x, screen.h / stageSize.y);
-    std::vector<Placed> next;
-    next.reserve(sprites.size());
-    // Most sprites are as they were, in the same place in the list.
-    for (std::size_t index = 0; index < sprites.size(); ++index)
-        if (!whole && index < drawn.size() && drawn[index].sprite == sprites[index]) {
-            next.push_back(drawn[index]);
-            next.back().texture->lastDrawn = drawCount;
-        } else {
-            next.push_back(place(sprites[index], toPixels));
-        }
-    parts = whole ? std::vector{screen} : changedParts(next, screen);
+    if (!whole && sprites.size() == drawn.size()) {
+        parts = replaceChanged(sprites, toPixels);
+    } else {
+        std::vector<Placed> next;
+        next.reserve(sprites.size());
+        // Most sprites are as they were, in the same place in the list.
+        for (std::size_t index = 0; index < sprites.size(); ++index)
+            next.push_back(!whole && index < drawn.size() && drawn[index].sprite == sprites[index]
+                               ? drawn[index]
+                               : place(sprites[index], toPixels));
+        parts = whole ? std::vector{screen} : changedParts(next, screen);
+        drawn = std::move(next);
+    }
     for (const SDL_Rect& part : parts)
-        draw(next, part);
+        draw(drawn, part);
     canvas->finish();
-    drawn = std::move(next);
     whole = false;
     // Looking through all that is kept costs more than keeping what has gone for a second or two.
     if (constexpr long everySoOften = 64; pixelsMade > 0 || drawCount % everySoOften == 0)
@@ -200,7 +202,15 @@ SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture>& pic
     return kept;
 }
 
+bool SdlWindow::shows(const std::vector<Sprite>& sprites) const {
+    // Sprites gathered into one are on their way, so they will be drawn again anyway.
+    return !gatheredSome && std::ranges::equal(sprites, drawn, {}, {}, &Placed::sprite);
+}
+
 void SdlWindow::evict() {
+    // Marked only here, so that a frame that changed little need not reach the texture of every sprite.
+    for (const Placed& placed : drawn)
+        placed.texture->lastDrawn = drawCount;
     std::erase_if(textures, [](const auto& entry) { return entry.second.picture.use_count() == 1; });
     std::vector<decltype(textures)::iterator> spare;
     for (auto entry = textures.begin(); entry != textures.end(); ++entry)

@@ -27,6 +27,8 @@ public:
 
     // Stretches a stage of that size over the whole window.
     void draw(const std::vector<Sprite>& sprites, Point stageSize);
+    // Whether these are the sprites it drew last.
+    [[nodiscard]] bool shows(const std::vector<Sprite>& sprites) const;
     void present();
     // The next frame is drawn whole, for what is on the screen has been lost.
     void forget() { whole = true; }
@@ -70,6 +72,7 @@ private:
 
     Placed place(const Sprite& sprite, const Affine& toPixels);
     [[nodiscard]] std::vector<SDL_Rect> changedParts(const std::vector<Placed>& next, const SDL_Rect& screen) const;
+    std::vector<SDL_Rect> replaceChanged(const std::vector<Sprite>& sprites, const Affine& toPixels);
     void draw(const std::vector<Placed>& next, SDL_Rect part);
     Texture& texture(const std::shared_ptr<const Picture>& picture, Point scale);
     void evict();
@@ -80,6 +83,7 @@ private:
     XWindow x11;
     std::unique_ptr<Canvas> canvas;
     Gathering gathering;
+    bool gatheredSome = false; // in the last frame drawn, so that it is not what was given
     std::map<Key, Texture> textures;
     std::vector<Placed> drawn;   // what the back buffer shows
     std::vector<SDL_Rect> parts; // of the screen, drawn anew for the next present
