@@ -97,7 +97,6 @@ SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngra
 
 void SdlWindow::draw(const std::vector<Sprite>& given, Point stageSize) {
     const std::vector<Sprite> sprites = gathering.gathered(given);
-    gatheredSome = sprites.size() != given.size();
     const SDL_Point size = canvas->size();
     const SDL_Rect now{0, 0, size.x, size.y};
     whole |= !inParts || !SDL_RectEquals(&now, &screen);
@@ -203,8 +202,8 @@ SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture>& pic
 }
 
 bool SdlWindow::shows(const std::vector<Sprite>& sprites) const {
-    // Sprites gathered into one are on their way, so they will be drawn again anyway.
-    return !gatheredSome && std::ranges::equal(sprites, drawn, {}, {}, &Placed::sprite);
+    // Where sprites were gathered into one, the lists differ: those are on their way, and drawn again anyway.
+    return std::ranges::equal(sprites, drawn, {}, {}, &Placed::sprite);
 }
 
 void SdlWindow::evict() {

@@ -83,7 +83,6 @@ private:
     XWindow x11;
     std::unique_ptr<Canvas> canvas;
     Gathering gathering;
-    bool gatheredSome = false; // in the last frame drawn, so that it is not what was given
     std::map<Key, Texture> textures;
     std::vector<Placed> drawn;   // what the back buffer shows
     std::vector<SDL_Rect> parts; // of the screen, drawn anew for the next present
