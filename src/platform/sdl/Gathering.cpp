@@ -1,5 +1,6 @@
 #include "platform/sdl/Gathering.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <utility>
@@ -56,10 +57,15 @@ std::string renamed(const std::string& svg, std::size_t layer) {
 
 } // namespace
 
-std::vector<Sprite> Gathering::gathered(const std::vector<Sprite>& sprites) {
-    ++runs;
-    std::vector<Sprite> out;
-    out.reserve(sprites.size());
+const std::vector<Sprite>& Gathering::gathered(const std::vector<Sprite>& sprites) {
+    if (++runs % remembered == 0)
+        forget();
+    // Where nothing travels, as in a pause, there is nothing to gather.
+    if (std::ranges::none_of(sprites, &Sprite::traveller)) {
+        lastSeen.clear();
+        return sprites;
+    }
+    out.clear();
     for (std::size_t first = 0; first < sprites.size();) {
         const Sprite& leader = sprites[first];
         std::size_t end = first + 1;
@@ -77,8 +83,6 @@ std::vector<Sprite> Gathering::gathered(const std::vector<Sprite>& sprites) {
         first = end;
     }
     lastSeen = std::exchange(seen, {});
-    if (runs % remembered == 0)
-        forget();
     return out;
 }
 

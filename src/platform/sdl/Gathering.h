@@ -17,7 +17,8 @@ class Gathering {
 public:
     // The same sprites, each run of fully opaque shapes that travel with one node, and stood as they stand now at the
     // last frame too, made into one sprite.
-    std::vector<Sprite> gathered(const std::vector<Sprite>& sprites);
+    // The list given, where nothing was gathered, or one kept until the next call.
+    const std::vector<Sprite>& gathered(const std::vector<Sprite>& sprites);
 
 private:
     // A picture and where it lies within the first of its run.
@@ -36,6 +37,7 @@ private:
     std::shared_ptr<const Picture> made(const std::vector<Sprite>& sprites, std::size_t first, std::size_t end);
     void forget();
 
+    std::vector<Sprite> out;
     std::map<std::vector<Member>, Made> pictures;
     // The runs not yet gathered, as they stood at the last frame and at this one.
     std::set<std::vector<Member>> lastSeen;

@@ -96,7 +96,7 @@ SdlWindow::SdlWindow(const std::string& title, Point size, Mode mode, CairoEngra
 }
 
 void SdlWindow::draw(const std::vector<Sprite>& given, Point stageSize) {
-    const std::vector<Sprite> sprites = gathering.gathered(given);
+    const std::vector<Sprite>& sprites = gathering.gathered(given);
     const SDL_Point size = canvas->size();
     const SDL_Rect now{0, 0, size.x, size.y};
     whole |= !inParts || !SDL_RectEquals(&now, &screen);
