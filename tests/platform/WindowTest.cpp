@@ -111,6 +111,18 @@ Raster rasterOf(SdlWindow& window, const std::filesystem::path& file) {
     return raster;
 }
 
+// How far apart two pictures are at most, and in how many bytes by more than 32.
+std::pair<int, int> unlikeness(const Raster& drawn, const Raster& expected) {
+    int farthest = 0;
+    int unlike = 0;
+    for (std::size_t byte = 0; byte < expected.bytes.size(); ++byte) {
+        const int off = std::abs(drawn.bytes.at(byte) - expected.bytes[byte]);
+        unlike += off > 32 ? 1 : 0;
+        farthest = std::max(farthest, off);
+    }
+    return {farthest, unlike};
+}
+
 // The processor draws what OpenGL draws: what stands on whole pixels the same to the pixel, and what is on its way,
 // turned or faded so near that nobody could tell.
 TEST_F(Window, TheProcessorDrawsWhatOpenGlDraws) {
@@ -187,15 +199,59 @@ TEST_F(Window, LayersGatheredLookAsTheyDoApart) {
     const Raster expected = rasterOf(apart, share.path / "apart.png");
     const Raster drawn = rasterOf(together, share.path / "together.png");
     // Their edges are mixed a little otherwise, being filtered once rather than twice.
-    int unlike = 0;
-    int farthest = 0;
-    for (std::size_t byte = 0; byte < expected.bytes.size(); ++byte) {
-        const int off = std::abs(drawn.bytes.at(byte) - expected.bytes[byte]);
-        unlike += off > 32 ? 1 : 0;
-        farthest = std::max(farthest, off);
-    }
+    const auto [farthest, unlike] = unlikeness(drawn, expected);
     EXPECT_LE(farthest, 80);
     EXPECT_LT(unlike, 40);
+}
+
+// An aircraft on a straight course is drawn from pixels made turned its way, and looks as it did while it turned,
+// when each frame mixed the pixels of the upright picture: a little softer, for it is mixed twice, but as bright and
+// where it was, turned or mirrored.
+TEST_F(Window, ACourseHeldLooksAsTheTurnDid) {
+    const DriverAllocations unnamed;
+    const Picture::Shapes shapes{R"svg(<rect x="2" y="3" width="36" height="9" fill="#d8e4f0"/>)svg"
+                                 R"svg(<path d="M4 20 L36 1" stroke="#e02010" stroke-width="1.5"/>)svg"};
+    const auto picture = std::make_shared<const Picture>(Picture{shapes, {0, 0, 40, 22}});
+    const auto at = [&](int frame) {
+        const Point step{0.37 * frame, 0.11 * frame};
+        return std::vector<Sprite>{
+            {picture, Affine::placing(Point{100.3, 80.6} + step, 33), 1, true, false, nullptr},
+            {picture, Affine::placing(Point{300.8, 150.2} + step, -117, -1, 1.3), 1, true, false, nullptr}};
+    };
+    const Point size{800, 600};
+    SdlWindow held("", size, SdlWindow::Mode::offscreenInParts, engraver, Painting::processor);
+    constexpr int frames = 40;
+    for (int frame = 0; frame < frames; ++frame)
+        held.draw(at(frame), stage.size);
+    SdlWindow turning("", size, SdlWindow::Mode::offscreen, engraver, Painting::processor);
+    turning.draw(at(frames - 1), stage.size);
+    const Raster expected = rasterOf(turning, share.path / "turning.png");
+    const Raster drawn = rasterOf(held, share.path / "held.png");
+    ASSERT_NE(drawn.bytes, expected.bytes) << "the course held should be drawn from turned pixels";
+    const auto [farthest, unlike] = unlikeness(drawn, expected);
+    // Measured: 131 at most, and 747 bytes more than 32 off, all at the edges.
+    EXPECT_LE(farthest, 160);
+    EXPECT_LT(unlike, 1000);
+    for (const double left : {0.0, 200.0})
+        for (const int channel : {0, 2}) {
+            // Over what lies behind, in the half of the window where one of them is.
+            const auto ink = [&](const Raster& raster) {
+                Point sum{};
+                double weight = 0;
+                for (int y = 0; y < raster.height; ++y)
+                    for (int x = static_cast<int>(left); x < static_cast<int>(left) + raster.width / 2; ++x) {
+                        const Point where{static_cast<double>(x), static_cast<double>(y)};
+                        const double value = std::max(0, raster.at(where, channel) - 40);
+                        sum = sum + where * value;
+                        weight += value;
+                    }
+                return std::pair{sum * (1 / weight), weight};
+            };
+            const auto [drawnCentre, drawnInk] = ink(drawn);
+            const auto [expectedCentre, expectedInk] = ink(expected);
+            EXPECT_LT(distance(drawnCentre, expectedCentre), 0.1) << "from " << left << ", channel " << channel;
+            EXPECT_NEAR(drawnInk / expectedInk, 1, 0.02) << "from " << left << ", channel " << channel;
+        }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Affine.h"
 #include "platform/sdl/CairoEngraver.h"
 #include "platform/sdl/XWindow.h"
 
@@ -58,6 +59,14 @@ public:
     virtual void read(std::uint8_t* pixels, int stride) = 0;
     // Whether it can show parts of a frame, and so also without waiting for the display.
     [[nodiscard]] virtual bool showsParts() const = 0;
+    // Whether a turned image costs much more to draw than an upright one, as where each pixel is filtered by hand.
+    // Such a canvas also makes turned pixels: `width` by `height` of them, premultiplied ARGB, each mixed from the
+    // image's four pixels about where `back` takes its middle.
+    [[nodiscard]] virtual bool turnedCostsMore() const { return false; }
+    [[nodiscard]] virtual std::vector<std::uint32_t> turned(const Image& /*image*/, const Affine& /*back*/,
+                                                            int /*width*/, int /*height*/) const {
+        return {};
+    }
     // Only the OpenGL canvas has one.
     [[nodiscard]] virtual SDL_Renderer* renderer() const { return nullptr; }
 };

@@ -221,6 +221,22 @@ public:
     }
 
     [[nodiscard]] bool showsParts() const override { return true; }
+    [[nodiscard]] bool turnedCostsMore() const override { return true; }
+
+    [[nodiscard]] std::vector<std::uint32_t> turned(const Image& image, const Affine& back, int width,
+                                                    int height) const override {
+        const auto& kept = static_cast<const Kept&>(image);
+        std::vector<std::uint32_t> made(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            // Half a pixel back from a pixel's middle is the first of the four pixels of the image mixed there.
+            const Point at = back(Point{0.5, y + 0.5});
+            rows.blendWalking(
+                made.data() + static_cast<std::ptrdiff_t>(y) * width, kept.row(0), kept.width, kept.height, width,
+                {fixed(at.x + kept.rim - 0.5), fixed(at.y + kept.rim - 0.5), fixed(back.xAxis.x), fixed(back.xAxis.y)},
+                255);
+        }
+        return made;
+    }
 
 private:
     // What was asked for a part, and where within it.

@@ -17,13 +17,10 @@ std::runtime_error sdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// The part of the raster that is not clear, with a rim of one pixel. Blending costs the same for clear pixels.
-SDL_Rect inkOf(cairo_surface_t* pixels) {
-    const int width = cairo_image_surface_get_width(pixels);
-    const int height = cairo_image_surface_get_height(pixels);
-    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(pixels));
+// The part of the pixels that is not clear, with a rim of one pixel. Blending costs the same for clear pixels.
+SDL_Rect inkOf(const std::uint32_t* data, int width, int height, int stride) {
     SDL_Rect ink{};
-    for (int y = 0; y < height; ++y, data += width) {
+    for (int y = 0; y < height; ++y, data += stride) {
         int left = 0;
         int right = width;
         while (left < right && data[left] == 0)
@@ -44,6 +41,11 @@ void giveBackMemory() {
     malloc_trim(0);
 #endif
 }
+
+// Making a picture turned costs as much as drawing it turned for many frames, so it is made only for a way it has
+// stood in for a while, and only a few in one drawing, lest a frame wait for many.
+constexpr int turnedAfter = 8;
+constexpr int turnedPerDrawing = 8;
 
 // Something that turns or grows is kept at one of a few scales, somewhat finer than it is seen.
 double stepAbove(double scale) {
@@ -102,6 +104,10 @@ void SdlWindow::draw(const std::vector<Sprite>& given, Point stageSize) {
     whole |= !inParts || !SDL_RectEquals(&now, &screen);
     screen = now;
     ++drawCount;
+    std::swap(turnsBefore, turns);
+    turns.clear();
+    turnedMade = 0;
+    fineMade = false;
     const Affine toPixels = Affine::placing({}, 0, screen.w / stageSize.x, screen.h / stageSize.y);
     if (!whole && sprites.size() == drawn.size()) {
         parts = replaceChanged(sprites, toPixels);
@@ -145,14 +151,16 @@ SdlWindow::Placed SdlWindow::place(const Sprite& sprite, const Affine& toPixels)
     Affine map = toPixels * sprite.placement;
     Point scale{distance({}, map.xAxis), distance({}, map.yAxis)};
     const bool upright = !sprite.animated && map.xAxis.y == 0 && map.yAxis.x == 0;
+    const Affine turned{map.xAxis, map.yAxis, {}};
+    const bool madeAsTurned = !upright && madeTurned(sprite, turned);
     if (!upright)
         scale.x = scale.y = stepAbove(std::max(scale.x, scale.y));
     const bool exact = upright && !sprite.moving;
     if (exact)
         map.origin = nearest(map.origin);
 
-    Texture& found = texture(sprite.picture, scale);
-    map = map * Affine::placing({}, 0, 1 / scale.x, 1 / scale.y);
+    Texture& found = texture(sprite.picture, madeAsTurned ? turned : Affine::placing({}, 0, scale.x, scale.y));
+    map = madeAsTurned ? Affine{{1, 0}, {0, 1}, map.origin} : map * Affine::placing({}, 0, 1 / scale.x, 1 / scale.y);
     const auto level = static_cast<Uint8>(nearest(std::min(sprite.opacity, 1.0) * 255));
     const auto corner = [&](float u, float v) {
         const Point p = map(Point{found.box.left + u * found.box.width(), found.box.top + v * found.box.height()});
@@ -182,23 +190,81 @@ SdlWindow::Placed SdlWindow::place(const Sprite& sprite, const Affine& toPixels)
     return placed;
 }
 
-SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture>& picture, Point scale) {
-    Texture& kept = textures[{picture.get(), nearest(scale.x * 1e4), nearest(scale.y * 1e4)}];
+SdlWindow::Key SdlWindow::keyOf(const Picture* picture, const Affine& shape) {
+    return {picture, nearest(shape.xAxis.x * 1e4), nearest(shape.xAxis.y * 1e4), nearest(shape.yAxis.x * 1e4),
+            nearest(shape.yAxis.y * 1e4)};
+}
+
+// Where a turned picture costs more to draw than an upright one, a picture on its way that stands turned as it stood
+// at the last drawing, as an aircraft does on a straight course, is made into pixels turned, and drawn upright.
+bool SdlWindow::madeTurned(const Sprite& sprite, const Affine& shape) {
+    if (!sprite.moving || !canvas->turnedCostsMore() ||
+        !std::holds_alternative<Picture::Shapes>(sprite.picture->content))
+        return false;
+    const Key key = keyOf(sprite.picture.get(), shape);
+    if (textures.contains(key))
+        return true;
+    const auto before = std::ranges::find(turnsBefore, key, &std::pair<Key, int>::first);
+    const int stood = before == turnsBefore.end() ? 1 : before->second + 1;
+    turns.emplace_back(key, stood);
+    if (turnedMade == turnedPerDrawing || stood < turnedAfter)
+        return false;
+    // Drawing the shapes themselves costs far more, so that is done for one picture a drawing at most.
+    if (!textures.contains(keyOf(sprite.picture.get(), finer(shape))) && std::exchange(fineMade, true))
+        return false;
+    ++turnedMade;
+    return true;
+}
+
+SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture>& picture, const Affine& shape) {
+    Texture& kept = textures[keyOf(picture.get(), shape)];
     kept.lastDrawn = drawCount;
     if (kept.picture)
         return kept;
-    const CairoEngraver::Raster raster = engraver.rasterise(*picture, scale);
-    const SDL_Rect ink = inkOf(raster.pixels.get());
-    const std::ptrdiff_t stride = cairo_image_surface_get_stride(raster.pixels.get());
+    if (shape.xAxis.y != 0 || shape.yAxis.x != 0) {
+        turn(kept, picture, shape);
+        return kept;
+    }
+    const CairoEngraver::Raster raster = engraver.rasterise(*picture, {shape.xAxis.x, shape.yAxis.y});
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(raster.pixels.get()));
+    const int stride = cairo_image_surface_get_stride(raster.pixels.get()) / 4;
+    keep(kept, picture, data, cairo_image_surface_get_width(raster.pixels.get()),
+         cairo_image_surface_get_height(raster.pixels.get()), stride, raster.offset, raster.opaque);
+    return kept;
+}
+
+// Turned from pixels made twice as fine: near as sharp as the shapes drawn turned, and far quicker, so that a
+// picture seen turned many ways, as aircraft are, is drawn from its shapes only once.
+Affine SdlWindow::finer(const Affine& shape) {
+    // The same however the picture is turned, so that one does for every way.
+    const double fineness = stepAbove(2 * std::max(distance({}, shape.xAxis), distance({}, shape.yAxis)));
+    return Affine::placing({}, 0, fineness, fineness);
+}
+
+void SdlWindow::turn(Texture& kept, const std::shared_ptr<const Picture>& picture, const Affine& shape) {
+    const Affine toFine = finer(shape);
+    const double fineness = toFine.xAxis.x;
+    const Texture& fine = texture(picture, toFine);
+    const Box reach = shape(
+        Box{fine.box.left / fineness, fine.box.top / fineness, fine.box.right / fineness, fine.box.bottom / fineness});
+    const Point first{std::floor(reach.left) - 1, std::floor(reach.top) - 1};
+    const int width = static_cast<int>(std::ceil(reach.right) + 1 - first.x);
+    const int height = static_cast<int>(std::ceil(reach.bottom) + 1 - first.y);
+    const Affine back =
+        Affine::placing({-fine.box.left, -fine.box.top}) * toFine * shape.inverse() * Affine::placing(first);
+    const std::vector<std::uint32_t> pixels = canvas->turned(*fine.pixels, back, width, height);
+    keep(kept, picture, pixels.data(), width, height, width, first, false);
+}
+
+void SdlWindow::keep(Texture& kept, const std::shared_ptr<const Picture>& picture, const std::uint32_t* data, int width,
+                     int height, int stride, Point offset, bool opaque) {
+    const SDL_Rect ink = inkOf(data, width, height, stride);
     pixelsMade += ink.w * ink.h;
     kept.picture = picture;
-    kept.opaque = raster.opaque;
-    kept.box = {raster.offset.x + ink.x, raster.offset.y + ink.y, raster.offset.x + ink.x + ink.w,
-                raster.offset.y + ink.y + ink.h};
-    const auto* first = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(raster.pixels.get()) +
-                                                               ink.y * stride + ink.x * std::ptrdiff_t{4});
-    kept.pixels = canvas->keep({first, ink.w, ink.h, static_cast<int>(stride / 4), raster.opaque});
-    return kept;
+    kept.opaque = opaque;
+    kept.box = {offset.x + ink.x, offset.y + ink.y, offset.x + ink.x + ink.w, offset.y + ink.y + ink.h};
+    kept.pixels =
+        canvas->keep({data + static_cast<std::ptrdiff_t>(ink.y) * stride + ink.x, ink.w, ink.h, stride, opaque});
 }
 
 bool SdlWindow::shows(const std::vector<Sprite>& sprites) const {

@@ -13,8 +13,8 @@
 namespace orvane {
 
 // An SDL window that draws sprites, with OpenGL or, where that is itself done by the processor, straight into the
-// window's pixels. It keeps each picture's pixels for the scales it is seen at. Where it can show parts of a frame,
-// it draws again only where the sprites have changed.
+// window's pixels. It keeps each picture's pixels for the scales it is seen at, and drawing with the processor, for
+// the ways it stays turned. Where it can show parts of a frame, it draws again only where the sprites have changed.
 class SdlWindow {
 public:
     // Offscreen in parts, it draws again only where the sprites have changed, as a window that shows parts does.
@@ -59,7 +59,8 @@ private:
         bool opaque = false;
         long lastDrawn = 0;
     };
-    using Key = std::tuple<const Picture*, int, int>;
+    // A picture and the axes it is made into pixels along, in ten thousandths.
+    using Key = std::tuple<const Picture*, int, int, int, int>;
     // A sprite as it is drawn.
     struct Placed {
         Sprite sprite;
@@ -74,7 +75,15 @@ private:
     [[nodiscard]] std::vector<SDL_Rect> changedParts(const std::vector<Placed>& next, const SDL_Rect& screen) const;
     std::vector<SDL_Rect> replaceChanged(const std::vector<Sprite>& sprites, const Affine& toPixels);
     void draw(const std::vector<Placed>& next, SDL_Rect part);
-    Texture& texture(const std::shared_ptr<const Picture>& picture, Point scale);
+    [[nodiscard]] static Key keyOf(const Picture* picture, const Affine& shape);
+    bool madeTurned(const Sprite& sprite, const Affine& shape);
+    Texture& texture(const std::shared_ptr<const Picture>& picture, const Affine& shape);
+    // The upright scale that a picture turned by `shape` is turned from.
+    [[nodiscard]] static Affine finer(const Affine& shape);
+    void turn(Texture& kept, const std::shared_ptr<const Picture>& picture, const Affine& shape);
+    // Pixels cut to their ink.
+    void keep(Texture& kept, const std::shared_ptr<const Picture>& picture, const std::uint32_t* data, int width,
+              int height, int stride, Point offset, bool opaque);
     void evict();
 
     Video video;
@@ -86,6 +95,12 @@ private:
     std::map<Key, Texture> textures;
     std::vector<Placed> drawn;   // what the back buffer shows
     std::vector<SDL_Rect> parts; // of the screen, drawn anew for the next present
+    // Turned ways that pictures on their way were seen at, in the last drawing and in this one, and for how many
+    // drawings on end.
+    std::vector<std::pair<Key, int>> turnsBefore;
+    std::vector<std::pair<Key, int>> turns;
+    int turnedMade = 0;    // in this drawing
+    bool fineMade = false; // and of those, one from its shapes
     SDL_Rect screen{};
     bool inParts;
     bool whole = true;
