@@ -42,8 +42,8 @@ void giveBackMemory() {
 #endif
 }
 
-// Making a picture turned costs as much as drawing it turned for many frames, so it is made only for a way it has
-// stood in for a while, and only a few in one drawing, lest a frame wait for many.
+// Turning a picture into pixels of its own costs about what drawing it turned costs over a dozen frames, so it is done
+// only for a way it has stood in for a while, and for only a few in one drawing, lest a frame wait for many.
 constexpr int turnedAfter = 8;
 constexpr int turnedPerDrawing = 8;
 
@@ -195,8 +195,8 @@ SdlWindow::Key SdlWindow::keyOf(const Picture* picture, const Affine& shape) {
             nearest(shape.yAxis.y * 1e4)};
 }
 
-// Where a turned picture costs more to draw than an upright one, a picture on its way that stands turned as it stood
-// at the last drawing, as an aircraft does on a straight course, is made into pixels turned, and drawn upright.
+// Where a turned picture costs more to draw than an upright one, a picture on its way that has stood turned one way for
+// some drawings, as an aircraft does on a straight course, is made into pixels turned, and drawn upright.
 bool SdlWindow::madeTurned(const Sprite& sprite, const Affine& shape) {
     if (!sprite.moving || !canvas->turnedCostsMore() ||
         !std::holds_alternative<Picture::Shapes>(sprite.picture->content))
