@@ -5,17 +5,6 @@
 #include <algorithm>
 
 namespace orvane {
-namespace {
-
-// Asks for the start of a node, where what the walks of the tree read of it lies: for the poses, and for the survey
-// and the sprites that follow a frame, whether it is a control and what it shows.
-void prefetch(const Node* node) {
-    constexpr std::size_t cacheLine = 64;
-    for (std::size_t line = 0; line < 4; ++line)
-        __builtin_prefetch(reinterpret_cast<const char*>(node) + line * cacheLine);
-}
-
-} // namespace
 
 void Node::attach(std::unique_ptr<Node> child) {
     child->parent = this;
@@ -117,7 +106,7 @@ void Node::rememberPose(std::vector<Node*>& nextLevel) {
     if (forgot)
         return;
     for (const auto& child : children) {
-        prefetch(child.get());
+        child->prefetch();
         nextLevel.push_back(child.get());
     }
 }

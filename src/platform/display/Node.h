@@ -127,6 +127,13 @@ private:
     }
     [[nodiscard]] bool isWithin(const Node& ancestor) const;
     Stage* stage();
+    // Asks for the start of the node, where what the walks of the tree read of it lies: for the poses, and for the
+    // survey and the sprites that follow a frame, whether it is a control and what it shows.
+    void prefetch() const {
+        constexpr std::size_t cacheLine = 64;
+        for (std::size_t line = 0; line < 4; ++line)
+            __builtin_prefetch(reinterpret_cast<const char*>(this) + line * cacheLine);
+    }
 
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> removedOffStage;

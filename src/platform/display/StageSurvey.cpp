@@ -31,6 +31,9 @@ void Stage::survey(Node& node, const Placed& above, double share, std::vector<Pl
                   .remembered = above.remembered && !node.forgot};
     placed.drawn = above.drawn && shows(node.look, placed.control) && placed.opacity > 0;
     all.push_back(placed);
+    // All the children are asked for at once, not each as the one before is done.
+    for (const auto& child : node.children)
+        child->prefetch();
     for (const auto& child : node.children)
         survey(*child, placed, share, all);
 }
