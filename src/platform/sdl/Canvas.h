@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace orvane {
@@ -65,7 +66,7 @@ public:
     [[nodiscard]] virtual bool turnedCostsMore() const { return false; }
     [[nodiscard]] virtual std::vector<std::uint32_t> turned(const Image& /*image*/, const Affine& /*back*/,
                                                             int /*width*/, int /*height*/) const {
-        return {};
+        throw std::logic_error("only a canvas on which turned images cost more makes turned pixels");
     }
     // Only the OpenGL canvas has one.
     [[nodiscard]] virtual SDL_Renderer* renderer() const { return nullptr; }
