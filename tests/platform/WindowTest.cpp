@@ -2,6 +2,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -204,29 +205,40 @@ TEST_F(Window, LayersGatheredLookAsTheyDoApart) {
     EXPECT_LT(unlike, 40);
 }
 
+// A box with a line across it.
+std::shared_ptr<const Picture> boxAndLine() {
+    const Picture::Shapes shapes{R"svg(<rect x="2" y="3" width="36" height="9" fill="#d8e4f0"/>)svg"
+                                 R"svg(<path d="M4 20 L36 1" stroke="#e02010" stroke-width="1.5"/>)svg"};
+    return std::make_shared<const Picture>(Picture{shapes, {0, 0, 40, 22}});
+}
+
+struct ProcessorWindow : Window {
+    // The last of some frames drawn with the processor, by a window in parts that drew them all, and as it would be
+    // by one that never saw the others.
+    std::pair<Raster, Raster> lastFrame(int frames, const std::function<std::vector<Sprite>(int)>& at) {
+        const Point size{800, 600};
+        SdlWindow played("", size, SdlWindow::Mode::offscreenInParts, engraver, Painting::processor);
+        for (int frame = 0; frame < frames; ++frame)
+            played.draw(at(frame), stage.size);
+        SdlWindow fresh("", size, SdlWindow::Mode::offscreen, engraver, Painting::processor);
+        fresh.draw(at(frames - 1), stage.size);
+        return {rasterOf(played, share.path / "played.png"), rasterOf(fresh, share.path / "fresh.png")};
+    }
+};
+
 // An aircraft on a straight course is drawn from pixels made turned its way, and looks as it did while it turned,
 // when each frame mixed the pixels of the upright picture: a little softer, for it is mixed twice, but as bright and
 // where it was, turned or mirrored.
-TEST_F(Window, ACourseHeldLooksAsTheTurnDid) {
+TEST_F(ProcessorWindow, ACourseHeldLooksAsTheTurnDid) {
     const DriverAllocations unnamed;
-    const Picture::Shapes shapes{R"svg(<rect x="2" y="3" width="36" height="9" fill="#d8e4f0"/>)svg"
-                                 R"svg(<path d="M4 20 L36 1" stroke="#e02010" stroke-width="1.5"/>)svg"};
-    const auto picture = std::make_shared<const Picture>(Picture{shapes, {0, 0, 40, 22}});
+    const auto picture = boxAndLine();
     const auto at = [&](int frame) {
         const Point step{0.37 * frame, 0.11 * frame};
         return std::vector<Sprite>{
             {picture, Affine::placing(Point{100.3, 80.6} + step, 33), 1, true, false, nullptr},
             {picture, Affine::placing(Point{300.8, 150.2} + step, -117, -1, 1.3), 1, true, false, nullptr}};
     };
-    const Point size{800, 600};
-    SdlWindow held("", size, SdlWindow::Mode::offscreenInParts, engraver, Painting::processor);
-    constexpr int frames = 40;
-    for (int frame = 0; frame < frames; ++frame)
-        held.draw(at(frame), stage.size);
-    SdlWindow turning("", size, SdlWindow::Mode::offscreen, engraver, Painting::processor);
-    turning.draw(at(frames - 1), stage.size);
-    const Raster expected = rasterOf(turning, share.path / "turning.png");
-    const Raster drawn = rasterOf(held, share.path / "held.png");
+    const auto [drawn, expected] = lastFrame(40, at);
     ASSERT_NE(drawn.bytes, expected.bytes) << "the course held should be drawn from turned pixels";
     const auto [farthest, unlike] = unlikeness(drawn, expected);
     // Measured: 131 at most, and 747 bytes more than 32 off, all at the edges.
@@ -252,6 +264,24 @@ TEST_F(Window, ACourseHeldLooksAsTheTurnDid) {
             EXPECT_LT(distance(drawnCentre, expectedCentre), 0.1) << "from " << left << ", channel " << channel;
             EXPECT_NEAR(drawnInk / expectedInk, 1, 0.02) << "from " << left << ", channel " << channel;
         }
+}
+
+// Sprites that stand still but are turned or grow are drawn again from pixels kept the second time that something
+// passes over them, and those look as drawn anew, to the pixel.
+TEST_F(ProcessorWindow, WhatStandsLooksTheSameDrawnAgain) {
+    const DriverAllocations unnamed;
+    const auto picture = boxAndLine();
+    const auto at = [&](int frame) {
+        const double across = 40 + 9.5 * frame;
+        return std::vector<Sprite>{
+            {picture, Affine::placing({100.3, 80.6}, 33), 1, false, false, nullptr},
+            {picture, Affine::placing({300.8, 150.2}, -117, -1, 1.3), 0.7, false, false, nullptr},
+            {picture, Affine::placing({200.45, 60.35}, 0, 1.37, 1.37), 0.9, false, true, nullptr},
+            {picture, Affine::placing({across, 85}), 1, false, false, nullptr},
+            {picture, Affine::placing({across + 150, 150}, 0, 1, 0.5), 0.8, false, false, nullptr}};
+    };
+    const auto [drawn, expected] = lastFrame(30, at);
+    EXPECT_EQ(drawn.bytes, expected.bytes);
 }
 
 } // namespace

@@ -60,13 +60,14 @@ public:
     virtual void read(std::uint8_t* pixels, int stride) = 0;
     // Whether it can show parts of a frame, and so also without waiting for the display.
     [[nodiscard]] virtual bool showsParts() const = 0;
-    // Whether a turned image costs much more to draw than an upright one, as where each pixel is filtered by hand.
-    // Such a canvas also makes turned pixels: `width` by `height` of them, premultiplied ARGB, each mixed from the
-    // image's four pixels about where `back` takes its middle.
+    // Whether an image turned or not at its own scale costs much more to draw than one upright at its own, as where
+    // each pixel is filtered by hand. Such a canvas also gives the pixels that an image drawn at those corners, at its
+    // full opacity, would leave on clear ones `within` that part of the screen: premultiplied ARGB, from its top left.
+    // The same pixels drawn there, a pixel to a pixel, at the opacity of the corners, give what the image would.
     [[nodiscard]] virtual bool turnedCostsMore() const { return false; }
-    [[nodiscard]] virtual std::vector<std::uint32_t> turned(const Image& /*image*/, const Affine& /*back*/,
-                                                            int /*width*/, int /*height*/) const {
-        throw std::logic_error("only a canvas on which turned images cost more makes turned pixels");
+    [[nodiscard]] virtual std::vector<std::uint32_t>
+    drawnAlone(const Image& /*image*/, const std::array<SDL_Vertex, 4>& /*corners*/, const SDL_Rect& /*within*/) const {
+        throw std::logic_error("only a canvas on which turned images cost more draws them alone");
     }
     // Only the OpenGL canvas has one.
     [[nodiscard]] virtual SDL_Renderer* renderer() const { return nullptr; }

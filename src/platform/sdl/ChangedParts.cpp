@@ -47,6 +47,7 @@ std::vector<SDL_Rect> SdlWindow::replaceChanged(const std::vector<Sprite>& sprit
             changed.push_back(drawn[index].bounds);
             drawn[index] = place(sprites[index], toPixels);
             changed.push_back(drawn[index].bounds);
+            reaches[index] = {drawn[index].bounds, drawn[index].hides};
         }
     return joined(std::move(changed), screen);
 }

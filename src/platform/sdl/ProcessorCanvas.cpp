@@ -193,7 +193,7 @@ public:
                 const SDL_Rect within{clipped.x, top, clipped.w, std::min(rows, clipped.y + clipped.h - top)};
                 for (const Asked& one : asked)
                     if (SDL_Rect inside{}; SDL_IntersectRect(&one.inside, &within, &inside) == SDL_TRUE)
-                        paint(one, inside);
+                        paint(one, inside, screen());
             }
         };
         {
@@ -223,18 +223,13 @@ public:
     [[nodiscard]] bool showsParts() const override { return true; }
     [[nodiscard]] bool turnedCostsMore() const override { return true; }
 
-    [[nodiscard]] std::vector<std::uint32_t> turned(const Image& image, const Affine& back, int width,
-                                                    int height) const override {
+    [[nodiscard]] std::vector<std::uint32_t> drawnAlone(const Image& image, const std::array<SDL_Vertex, 4>& corners,
+                                                        const SDL_Rect& within) const override {
         const auto& kept = static_cast<const Kept&>(image);
-        std::vector<std::uint32_t> made(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-        for (int y = 0; y < height; ++y) {
-            // Half a pixel back from a pixel's middle is the first of the four pixels of the image mixed there.
-            const Point at = back(Point{0.5, y + 0.5});
-            rows.blendWalking(
-                made.data() + static_cast<std::ptrdiff_t>(y) * width, kept.row(0), kept.width, kept.height, width,
-                {fixed(at.x + kept.rim - 0.5), fixed(at.y + kept.rim - 0.5), fixed(back.xAxis.x), fixed(back.xAxis.y)},
-                255);
-        }
+        std::vector<std::uint32_t> made(static_cast<std::size_t>(within.w) * static_cast<std::size_t>(within.h));
+        Asked one{&kept, Mapping(kept, corners), {}, 255};
+        if (SDL_IntersectRect(&one.mapping.bounds, &within, &one.inside) == SDL_TRUE)
+            paint(one, one.inside, {made.data(), within.w, within.x, within.y});
         return made;
     }
 
@@ -247,24 +242,35 @@ private:
         std::uint32_t level;
     };
 
-    [[nodiscard]] std::uint32_t* row(int y) const {
-        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    // Pixels drawn into, the screen's or others, and the pixel of the screen that the first of them stands for.
+    struct Target {
+        std::uint32_t* first;
+        int stride; // in pixels
+        int left;
+        int top;
+
+        [[nodiscard]] std::uint32_t* at(int x, int y) const {
+            return first + static_cast<std::ptrdiff_t>(y - top) * stride + (x - left);
+        }
+    };
+
+    [[nodiscard]] Target screen() const {
+        return {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, 0, 0};
     }
 
-    void paint(const Asked& one, const SDL_Rect& inside) const {
+    void paint(const Asked& one, const SDL_Rect& inside, const Target& target) const {
         if (!one.image) {
             const std::uint32_t colour =
                 0xFF000000U | (std::uint32_t{background.r} << 16) | (std::uint32_t{background.g} << 8) | background.b;
             for (int y = inside.y; y < inside.y + inside.h; ++y)
-                std::fill_n(row(y) + inside.x, inside.w, colour);
+                std::fill_n(target.at(inside.x, y), inside.w, colour);
             return;
         }
         const Kept& kept = *one.image;
         const Mapping& mapping = one.mapping;
         const std::uint32_t level = one.level;
         if (mapping.whole)
-            return drawWhole(kept, mapping, inside, level);
+            return drawWhole(kept, mapping, inside, level, target);
         // Filtered, a pixel's middle lies half a pixel above and to the left of the first of the four it mixes;
         // an opaque image, only ever drawn at its own scale, takes the one it falls in.
         const double half = kept.opaque ? 0 : 0.5;
@@ -286,30 +292,32 @@ private:
                 continue;
             const pixels::Walk walk{fixed(s + mapping.sStep.first * from), fixed(t + mapping.tStep.first * from),
                                     acrossStep, downStep};
+            std::uint32_t* const drawn = target.at(from, y);
             if (kept.opaque)
-                drawNearest(kept, row(y) + from, to - from + 1, walk, level);
+                drawNearest(kept, drawn, to - from + 1, walk, level);
             else if (mapping.upright)
-                drawUpright(kept, row(y) + from, to - from + 1, walk, level);
+                drawUpright(kept, drawn, to - from + 1, walk, level);
             else
-                rows.blendWalking(row(y) + from, kept.row(0), kept.width, kept.height, to - from + 1, walk, level);
+                rows.blendWalking(drawn, kept.row(0), kept.width, kept.height, to - from + 1, walk, level);
         }
     }
 
     // A pixel of the image to a pixel of the screen. An opaque image replaces what is beneath it, faded towards
     // black rather than see-through.
-    void drawWhole(const Kept& image, const Mapping& mapping, const SDL_Rect& inside, std::uint32_t level) const {
+    void drawWhole(const Kept& image, const Mapping& mapping, const SDL_Rect& inside, std::uint32_t level,
+                   const Target& target) const {
         const auto left = static_cast<int>(std::round(mapping.origin.first));
         const auto top = static_cast<int>(std::round(mapping.origin.second));
         for (int y = inside.y; y < inside.y + inside.h; ++y) {
             const std::uint32_t* from = image.row(y - top) + (inside.x - left);
             if (y + rowsAhead < inside.y + inside.h) {
                 fetch(from + static_cast<std::ptrdiff_t>(rowsAhead) * image.width, inside.w);
-                fetch(row(y + rowsAhead) + inside.x, inside.w);
+                fetch(target.at(inside.x, y + rowsAhead), inside.w);
             }
             if (image.opaque)
-                pixels::copy(row(y) + inside.x, from, inside.w, level);
+                pixels::copy(target.at(inside.x, y), from, inside.w, level);
             else
-                rows.blend(row(y) + inside.x, from, inside.w, level);
+                rows.blend(target.at(inside.x, y), from, inside.w, level);
         }
     }
 

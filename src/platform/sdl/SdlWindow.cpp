@@ -35,6 +35,17 @@ SDL_Rect inkOf(const std::uint32_t* data, int width, int height, int stride) {
     return SDL_IntersectRect(&ink, &whole, &ink) == SDL_TRUE ? ink : SDL_Rect{0, 0, 1, 1};
 }
 
+// As SDL's own, but without a call for each of the many sprites that each part is checked against.
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.w > 0 && outer.h > 0 && outer.x <= inner.x && outer.y <= inner.y &&
+           outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
+}
+
+bool meet(const SDL_Rect& one, const SDL_Rect& other) {
+    return one.w > 0 && one.h > 0 && other.w > 0 && other.h > 0 && one.x < other.x + other.w &&
+           other.x < one.x + one.w && one.y < other.y + other.h && other.y < one.y + one.h;
+}
+
 // The allocator would keep the screen-sized blocks that pictures are made in.
 void giveBackMemory() {
 #ifdef __GLIBC__
@@ -121,9 +132,12 @@ void SdlWindow::draw(const std::vector<Sprite>& given, Point stageSize) {
                                : place(sprites[index], toPixels));
         parts = whole ? std::vector{screen} : changedParts(next, screen);
         drawn = std::move(next);
+        reaches.clear();
+        for (const Placed& placed : drawn)
+            reaches.emplace_back(placed.bounds, placed.hides);
     }
     for (const SDL_Rect& part : parts)
-        draw(drawn, part);
+        draw(part);
     canvas->finish();
     whole = false;
     // Looking through all that is kept costs more than keeping what has gone for a second or two.
@@ -133,18 +147,59 @@ void SdlWindow::draw(const std::vector<Sprite>& given, Point stageSize) {
         giveBackMemory();
 }
 
-void SdlWindow::draw(const std::vector<Placed>& next, SDL_Rect part) {
+void SdlWindow::draw(SDL_Rect part) {
     canvas->clip(part);
-    const auto hider = std::find_if(next.rbegin(), next.rend(), [&part](const Placed& placed) {
-        SDL_Rect both{};
-        SDL_UnionRect(&placed.hides, &part, &both);
-        return SDL_RectEquals(&both, &placed.hides) == SDL_TRUE;
-    });
-    if (hider == next.rend())
+    const auto hider = std::find_if(reaches.rbegin(), reaches.rend(),
+                                    [&part](const auto& reach) { return contains(reach.second, part); });
+    if (hider == reaches.rend())
         canvas->fill(part);
-    for (auto placed = hider == next.rend() ? next.begin() : hider.base() - 1; placed != next.end(); ++placed)
-        if (SDL_HasIntersection(&placed->bounds, &part) == SDL_TRUE)
-            canvas->draw(*placed->pixels, placed->corners);
+    for (auto index = static_cast<std::size_t>(reaches.rend() - hider - (hider == reaches.rend() ? 0 : 1));
+         index < reaches.size(); ++index) {
+        if (!meet(reaches[index].first, part))
+            continue;
+        Placed& placed = drawn[index];
+        if (placed.walks)
+            stand(placed);
+        canvas->draw(*placed.pixels, placed.corners);
+    }
+}
+
+// A sprite that stands still, but off its own scale or turned, is mixed from its picture's pixels each time it is
+// drawn again, as a parked aircraft is under a passing cloud or beside a pulse. The second time, the pixels it leaves
+// are kept, and from then on drawn a pixel to a pixel, which gives the same pixels.
+void SdlWindow::stand(Placed& placed) {
+    std::array<float, 8> corners{};
+    const SDL_FPoint whole{std::floor(placed.corners[0].position.x), std::floor(placed.corners[0].position.y)};
+    for (std::size_t index = 0; index < placed.corners.size(); ++index) {
+        corners.at(2 * index) = placed.corners.at(index).position.x - whole.x;
+        corners.at(2 * index + 1) = placed.corners.at(index).position.y - whole.y;
+    }
+    const Key key{placed.texture->first.picture, placed.texture->first.axes, corners};
+    auto kept = textures.find(key);
+    if (kept == textures.end()) {
+        const auto [once, first] = walkedOnce.try_emplace(key, drawCount);
+        if (first || once->second == drawCount || turnedMade == turnedPerDrawing)
+            return;
+        ++turnedMade;
+        walkedOnce.erase(once);
+        const SDL_Rect& within = placed.bounds;
+        const std::vector<std::uint32_t> pixels = canvas->drawnAlone(*placed.pixels, placed.corners, within);
+        kept = textures.try_emplace(key).first;
+        keep(kept->second, placed.sprite.picture, pixels.data(), within.w, within.h, within.w,
+             {within.x - whole.x, within.y - whole.y}, false);
+    }
+    Texture& raster = kept->second;
+    raster.lastDrawn = drawCount;
+    const auto corner = [&](double x, double y) {
+        return SDL_Vertex{
+            {static_cast<float>(whole.x + x), static_cast<float>(whole.y + y)}, placed.corners[0].color, {}};
+    };
+    const Box& box = raster.box;
+    placed.texture = kept;
+    placed.pixels = raster.pixels.get();
+    placed.corners = {corner(box.left, box.top), corner(box.right, box.top), corner(box.right, box.bottom),
+                      corner(box.left, box.bottom)};
+    placed.walks = false;
 }
 
 SdlWindow::Placed SdlWindow::place(const Sprite& sprite, const Affine& toPixels) {
@@ -159,14 +214,22 @@ SdlWindow::Placed SdlWindow::place(const Sprite& sprite, const Affine& toPixels)
     if (exact)
         map.origin = nearest(map.origin);
 
-    Texture& found = texture(sprite.picture, madeAsTurned ? turned : Affine::placing({}, 0, scale.x, scale.y));
+    const Textures::iterator made =
+        texture(sprite.picture, madeAsTurned ? turned : Affine::placing({}, 0, scale.x, scale.y));
+    const Texture& found = made->second;
     map = madeAsTurned ? Affine{{1, 0}, {0, 1}, map.origin} : map * Affine::placing({}, 0, 1 / scale.x, 1 / scale.y);
     const auto level = static_cast<Uint8>(nearest(std::min(sprite.opacity, 1.0) * 255));
     const auto corner = [&](float u, float v) {
         const Point p = map(Point{found.box.left + u * found.box.width(), found.box.top + v * found.box.height()});
         return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, {level, level, level, level}, {u, v}};
     };
-    Placed placed{sprite, &found, found.pixels.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, {}, {}};
+    Placed placed{sprite,
+                  made,
+                  found.pixels.get(),
+                  {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+                  {},
+                  {},
+                  !upright && !sprite.moving && !found.opaque && canvas->turnedCostsMore()};
     // Whatever the filter reaches, with a pixel to spare.
     auto [left, top] = placed.corners[0].position;
     auto [right, bottom] = placed.corners[0].position;
@@ -191,8 +254,10 @@ SdlWindow::Placed SdlWindow::place(const Sprite& sprite, const Affine& toPixels)
 }
 
 SdlWindow::Key SdlWindow::keyOf(const Picture* picture, const Affine& shape) {
-    return {picture, nearest(shape.xAxis.x * 1e4), nearest(shape.xAxis.y * 1e4), nearest(shape.yAxis.x * 1e4),
-            nearest(shape.yAxis.y * 1e4)};
+    return {picture,
+            {nearest(shape.xAxis.x * 1e4), nearest(shape.xAxis.y * 1e4), nearest(shape.yAxis.x * 1e4),
+             nearest(shape.yAxis.y * 1e4)},
+            {}};
 }
 
 // Where a turned picture costs more to draw than an upright one, a picture on its way that has stood turned one way for
@@ -216,21 +281,22 @@ bool SdlWindow::madeTurned(const Sprite& sprite, const Affine& shape) {
     return true;
 }
 
-SdlWindow::Texture& SdlWindow::texture(const std::shared_ptr<const Picture>& picture, const Affine& shape) {
-    Texture& kept = textures[keyOf(picture.get(), shape)];
+SdlWindow::Textures::iterator SdlWindow::texture(const std::shared_ptr<const Picture>& picture, const Affine& shape) {
+    const auto entry = textures.try_emplace(keyOf(picture.get(), shape)).first;
+    Texture& kept = entry->second;
     kept.lastDrawn = drawCount;
     if (kept.picture)
-        return kept;
+        return entry;
     if (shape.xAxis.y != 0 || shape.yAxis.x != 0) {
         turn(kept, picture, shape);
-        return kept;
+        return entry;
     }
     const CairoEngraver::Raster raster = engraver.rasterise(*picture, {shape.xAxis.x, shape.yAxis.y});
     const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(raster.pixels.get()));
     const int stride = cairo_image_surface_get_stride(raster.pixels.get()) / 4;
     keep(kept, picture, data, cairo_image_surface_get_width(raster.pixels.get()),
          cairo_image_surface_get_height(raster.pixels.get()), stride, raster.offset, raster.opaque);
-    return kept;
+    return entry;
 }
 
 // Turned from pixels made twice as fine: near as sharp as the shapes drawn turned, and far quicker, so that a
@@ -244,15 +310,23 @@ Affine SdlWindow::finer(const Affine& shape) {
 void SdlWindow::turn(Texture& kept, const std::shared_ptr<const Picture>& picture, const Affine& shape) {
     const Affine toFine = finer(shape);
     const double fineness = toFine.xAxis.x;
-    const Texture& fine = texture(picture, toFine);
+    const Texture& fine = texture(picture, toFine)->second;
     const Box reach = shape(
         Box{fine.box.left / fineness, fine.box.top / fineness, fine.box.right / fineness, fine.box.bottom / fineness});
     const Point first{std::floor(reach.left) - 1, std::floor(reach.top) - 1};
     const int width = static_cast<int>(std::ceil(reach.right) + 1 - first.x);
     const int height = static_cast<int>(std::ceil(reach.bottom) + 1 - first.y);
-    const Affine back =
-        Affine::placing({-fine.box.left, -fine.box.top}) * toFine * shape.inverse() * Affine::placing(first);
-    const std::vector<std::uint32_t> pixels = canvas->turned(*fine.pixels, back, width, height);
+    // The fine pixels drawn turned, as if on a screen whose top left is `first`.
+    const Affine forth = Affine::placing({-first.x, -first.y}) * shape * toFine.inverse() *
+                         Affine::placing({fine.box.left, fine.box.top});
+    const auto corner = [&forth](double x, double y) {
+        const Point at = forth(Point{x, y});
+        return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, {255, 255, 255, 255}, {}};
+    };
+    const double across = fine.box.width();
+    const double down = fine.box.height();
+    const std::vector<std::uint32_t> pixels = canvas->drawnAlone(
+        *fine.pixels, {corner(0, 0), corner(across, 0), corner(across, down), corner(0, down)}, {0, 0, width, height});
     keep(kept, picture, pixels.data(), width, height, width, first, false);
 }
 
@@ -275,8 +349,11 @@ bool SdlWindow::shows(const std::vector<Sprite>& sprites) const {
 void SdlWindow::evict() {
     // Marked only here, so that a frame that changed little need not reach the texture of every sprite.
     for (const Placed& placed : drawn)
-        placed.texture->lastDrawn = drawCount;
+        placed.texture->second.lastDrawn = drawCount;
     std::erase_if(textures, [](const auto& entry) { return entry.second.picture.use_count() == 1; });
+    // A standing sprite walked once is forgotten if it is not drawn again soon.
+    constexpr long soon = 64;
+    std::erase_if(walkedOnce, [this](const auto& entry) { return entry.second < drawCount - soon; });
     std::vector<decltype(textures)::iterator> spare;
     for (auto entry = textures.begin(); entry != textures.end(); ++entry)
         if (entry->second.lastDrawn != drawCount)

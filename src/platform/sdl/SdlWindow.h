@@ -9,6 +9,8 @@
 #include <SDL.h>
 
 #include <array>
+#include <map>
+#include <optional>
 
 namespace orvane {
 
@@ -59,25 +61,35 @@ private:
         bool opaque = false;
         long lastDrawn = 0;
     };
-    // A picture and the axes it is made into pixels along, in ten thousandths.
-    using Key = std::tuple<const Picture*, int, int, int, int>;
+    // A picture and the axes it is made into pixels along, in ten thousandths. Pixels that a sprite standing still
+    // leaves where it is drawn are also told by the corners it is drawn at, less the whole pixels of the first.
+    struct Key {
+        const Picture* picture;
+        std::array<int, 4> axes;
+        std::optional<std::array<float, 8>> standing;
+
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+    using Textures = std::map<Key, Texture>;
     // A sprite as it is drawn.
     struct Placed {
         Sprite sprite;
-        Texture* texture;
+        Textures::iterator texture;
         const Canvas::Image* pixels;
         std::array<SDL_Vertex, 4> corners;
         SDL_Rect bounds;
         SDL_Rect hides; // what it covers whole, so that nothing beneath it need be drawn there
+        bool walks;     // it stands still, but off its own scale or turned: see `stand`
     };
 
     Placed place(const Sprite& sprite, const Affine& toPixels);
     [[nodiscard]] std::vector<SDL_Rect> changedParts(const std::vector<Placed>& next, const SDL_Rect& screen) const;
     std::vector<SDL_Rect> replaceChanged(const std::vector<Sprite>& sprites, const Affine& toPixels);
-    void draw(const std::vector<Placed>& next, SDL_Rect part);
+    void draw(SDL_Rect part);
+    void stand(Placed& placed);
     [[nodiscard]] static Key keyOf(const Picture* picture, const Affine& shape);
     bool madeTurned(const Sprite& sprite, const Affine& shape);
-    Texture& texture(const std::shared_ptr<const Picture>& picture, const Affine& shape);
+    Textures::iterator texture(const std::shared_ptr<const Picture>& picture, const Affine& shape);
     // The upright scale that a picture turned by `shape` is turned from.
     [[nodiscard]] static Affine finer(const Affine& shape);
     void turn(Texture& kept, const std::shared_ptr<const Picture>& picture, const Affine& shape);
@@ -92,14 +104,19 @@ private:
     XWindow x11;
     std::unique_ptr<Canvas> canvas;
     Gathering gathering;
-    std::map<Key, Texture> textures;
-    std::vector<Placed> drawn;   // what the back buffer shows
+    Textures textures;
+    std::vector<Placed> drawn; // what the back buffer shows
+    // Beside each of those, what it reaches and what it hides, so that each part finds what it is to draw without
+    // reaching into every sprite.
+    std::vector<std::pair<SDL_Rect, SDL_Rect>> reaches;
     std::vector<SDL_Rect> parts; // of the screen, drawn anew for the next present
     // Turned ways that pictures on their way were seen at, in the last drawing and in this one, and for how many
     // drawings on end.
     std::vector<std::pair<Key, int>> turnsBefore;
     std::vector<std::pair<Key, int>> turns;
-    int turnedMade = 0;    // in this drawing
+    // Sprites standing still that were walked once, and in which drawing.
+    std::map<Key, long> walkedOnce;
+    int turnedMade = 0;    // pixels made of their own, turned or standing, in this drawing
     bool fineMade = false; // and of those, one from its shapes
     SDL_Rect screen{};
     bool inParts;
