@@ -68,7 +68,7 @@ public:
 private:
     friend class Node;
 
-    // A visible node with all that it takes over from its ancestors.
+    // A visible node that shows a picture or is a control, with all that it takes over from its ancestors.
     struct Placed {
         Node* node = nullptr;
         Node* control = nullptr;

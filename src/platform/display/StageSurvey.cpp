@@ -30,7 +30,9 @@ void Stage::survey(Node& node, const Placed& above, double share, std::vector<Pl
                                                : nullptr,
                   .remembered = above.remembered && !node.forgot};
     placed.drawn = above.drawn && shows(node.look, placed.control) && placed.opacity > 0;
-    all.push_back(placed);
+    // What is looked for in the survey shows or is pressed; the branches that only hold those are many.
+    if (placed.control == &node || node.picture())
+        all.push_back(placed);
     // All the children are asked for at once, not each as the one before is done.
     for (const auto& child : node.children)
         child->prefetch();
