@@ -12,8 +12,9 @@ namespace orvane {
 
 class Stage;
 
-// A member of the display tree. It owns its children and draws them in order, the last on top.
-class Node {
+// A member of the display tree. It owns its children and draws them in order, the last on top. It starts on a line
+// of the processor's cache, so that what the walks of the tree read of it lies on as few lines as can hold it.
+class alignas(64) Node {
 public:
     Node() = default;
     virtual ~Node() = default;
@@ -131,7 +132,7 @@ private:
     // survey and the sprites that follow a frame, whether it is a control and what it shows.
     void prefetch() const {
         constexpr std::size_t cacheLine = 64;
-        for (std::size_t line = 0; line < 4; ++line)
+        for (std::size_t line = 0; line < 3; ++line)
             __builtin_prefetch(reinterpret_cast<const char*>(this) + line * cacheLine);
     }
 
