@@ -351,8 +351,12 @@ void SdlWindow::evict() {
     for (const Placed& placed : drawn)
         placed.texture->second.lastDrawn = drawCount;
     std::erase_if(textures, [](const auto& entry) { return entry.second.picture.use_count() == 1; });
-    // A standing sprite walked once is forgotten if it is not drawn again soon.
+    // What a sprite left where it stood is made again at the cost of drawing it once, and each place is a new one,
+    // so it goes soon after the sprite does, and a sprite walked once is forgotten if it is not drawn again soon.
     constexpr long soon = 64;
+    std::erase_if(textures, [this](const auto& entry) {
+        return entry.first.standing && entry.second.lastDrawn < drawCount - soon;
+    });
     std::erase_if(walkedOnce, [this](const auto& entry) { return entry.second < drawCount - soon; });
     std::vector<decltype(textures)::iterator> spare;
     for (auto entry = textures.begin(); entry != textures.end(); ++entry)
