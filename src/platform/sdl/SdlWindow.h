@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace orvane {
 
@@ -68,7 +69,10 @@ private:
         std::array<int, 4> axes;
         std::optional<std::array<float, 8>> standing;
 
-        friend auto operator<=>(const Key&, const Key&) = default;
+        friend bool operator==(const Key&, const Key&) = default;
+        friend bool operator<(const Key& one, const Key& other) {
+            return std::tie(one.picture, one.axes, one.standing) < std::tie(other.picture, other.axes, other.standing);
+        }
     };
     using Textures = std::map<Key, Texture>;
     // A sprite as it is drawn.
