@@ -139,6 +139,24 @@ TEST_F(Display, AClipShowsItsFrames) {
     EXPECT_THAT(stage.sprites(1), IsEmpty());
 }
 
+TEST_F(Display, FramesShowAndHideWhatTheyHoldAndLeaveANamedPartToTheCode) {
+    Clip& lamp = stage.add<Clip>(art, "lamp").part("lamp");
+    lamp.part("switch").position.x = 100;
+    const auto shownAt = [&](int frame) {
+        lamp.gotoAndStop(frame);
+        std::vector<double> across;
+        for (const Sprite& sprite : stage.sprites(1))
+            across.push_back(sprite.placement.origin.x);
+        return across;
+    };
+    EXPECT_THAT(shownAt(1), IsEmpty());
+    EXPECT_THAT(shownAt(2), ElementsAre(30));
+    EXPECT_THAT(shownAt(3), ElementsAre(30, 100));
+    EXPECT_THAT(shownAt(4), IsEmpty());
+    lamp.part("switch").visible = false;
+    EXPECT_THAT(shownAt(3), ElementsAre(30)) << "the frames do not show what the code has hidden";
+}
+
 TEST_F(Display, APlayingClipLoopsAndRunsItsActions) {
     Clip& reel = stage.add<Clip>(art, "film").part("reel");
     reel.atFrame(5, note("last"));

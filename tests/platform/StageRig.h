@@ -37,6 +37,9 @@ struct StageRig : testing::Test {
                           <rect data-state="pressed" width="20" height="10"/>)");
         draw("film", R"(<g id="reel" data-frame-count="5">
                           <g data-frames="2-4" data-keys="2: x 0 4: x 10"><rect width="5" height="5"/></g></g>)");
+        draw("lamp", R"svg(<g id="lamp" data-frame-count="4">
+                          <g transform="translate(30 0)" data-frames="2-3"><rect width="5" height="5"/></g>
+                          <g id="switch" data-frames="3"><rect width="5" height="5"/></g></g>)svg");
         share.write("art/rules.svg", R"svg(<svg viewBox="0 0 400 300" stroke="red" stroke-width="8">
             <path id="level" d="M100 60H140"/><line id="upright" x1="200" y1="100" x2="200" y2="140"/></svg>)svg");
         draw("form", R"(<text id="entry" y="20">A</text>)");

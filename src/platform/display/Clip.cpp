@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <span>
 
 namespace orvane {
 namespace {
@@ -21,7 +22,7 @@ void place(Node& node, const Drawing& drawing) {
 
 void animate(Node& node, const Animation& animation, int frame) {
     node.visible = frame >= animation.firstFrame && frame <= animation.lastFrame;
-    if (!node.visible)
+    if (!node.visible || animation.onlyShowsAndHides())
         return;
     const double scale = animation.valueAt(Animation::scale, frame, 1);
     node.position = {animation.valueAt(Animation::x, frame, 0), animation.valueAt(Animation::y, frame, 0)};
@@ -29,6 +30,12 @@ void animate(Node& node, const Animation& animation, int frame) {
     node.scaleX = scale * animation.valueAt(Animation::scaleX, frame, 1);
     node.scaleY = scale * animation.valueAt(Animation::scaleY, frame, 1);
     node.opacity = animation.valueAt(Animation::opacity, frame, 1);
+}
+
+// Shown just as it would be by the part it lies in.
+bool isPlainPicture(const Drawing& part) {
+    return part.picture && part.id.empty() && part.label.empty() && part.placement == Affine{} && part.opacity == 1 &&
+           part.frameCount == 0 && part.look == Look::always && !part.animation;
 }
 
 } // namespace
@@ -44,17 +51,19 @@ Clip::Clip(Art& art, const Drawing& drawing, Clip* timeline) {
 }
 
 void Clip::build(Art& art, const Drawing& drawing, Clip* timeline) {
-    if (drawing.animation && timeline) {
-        // The frames move a node of their own, so the code is still free to move the part.
-        Clip& inner = add<Clip>(art, Drawing{}, timeline);
-        inner.animated =
-            !drawing.animation->keys[Animation::scale].empty() || !drawing.animation->keys[Animation::scaleX].empty();
-        timeline->followers.emplace_back(&inner, &*drawing.animation);
-        animate(inner, *drawing.animation, 1);
-        inner.fill(art, drawing, timeline);
-    } else {
+    if (!drawing.animation || !timeline) {
         fill(art, drawing, timeline);
+        return;
     }
+    const Animation& frames = *drawing.animation;
+    // The frames move a node of their own, so the code is still free to move the part. A part without a name is
+    // out of its reach, though, and where the frames only show and hide it, they can do so to the part itself: the
+    // walks of the tree, many a second, then have a node less to go through, and most parts with frames are such.
+    Clip& follower = drawing.id.empty() && frames.onlyShowsAndHides() ? *this : add<Clip>(art, Drawing{}, timeline);
+    follower.animated = !frames.keys[Animation::scale].empty() || !frames.keys[Animation::scaleX].empty();
+    timeline->followers.emplace_back(&follower, &frames);
+    animate(follower, frames, 1);
+    follower.fill(art, drawing, timeline);
 }
 
 void Clip::fill(Art& art, const Drawing& drawing, Clip* timeline) {
@@ -69,7 +78,14 @@ void Clip::fill(Art& art, const Drawing& drawing, Clip* timeline) {
         timeline = this;
     }
     own = drawing.picture;
-    for (const Drawing& part : drawing.parts) {
+    auto parts = std::span(drawing.parts);
+    // Shapes at the bottom of a part, which come without a name, are shown by it as its own picture, beneath all the
+    // rest: a node less for the walks of the tree.
+    if (!own && !parts.empty() && isPlainPicture(parts.front())) {
+        own = parts.front().picture;
+        parts = parts.subspan(1);
+    }
+    for (const Drawing& part : parts) {
         if (part.text)
             place(add<TextField>(art.engraver, *part.text), part);
         else

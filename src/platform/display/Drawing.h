@@ -3,6 +3,7 @@
 #include "platform/base/Affine.h"
 #include "platform/display/Picture.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -27,6 +28,10 @@ struct Animation {
     std::array<std::vector<Key>, properties> keys; // by property, in the order of their frames
 
     [[nodiscard]] double valueAt(Property property, int frame, double otherwise) const;
+    // Its frames show and hide what it is on, and move nothing.
+    [[nodiscard]] bool onlyShowsAndHides() const {
+        return std::ranges::all_of(keys, [](const std::vector<Key>& track) { return track.empty(); });
+    }
 };
 
 // A drawing, or a part of one, as read from its SVG: the plan from which clips are made.
