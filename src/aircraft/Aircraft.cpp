@@ -86,7 +86,7 @@ void Aircraft::crash() {
 }
 
 void Aircraft::explosionComplete() {
-    hub.crashEnded(*this);
+    hub.crashEnded();
     recycle();
 }
 

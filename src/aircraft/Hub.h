@@ -28,7 +28,7 @@ public:
     [[nodiscard]] virtual bool takeoffsDisabled() const = 0;
 
     virtual void crashBegan() = 0;
-    virtual void crashEnded(const Aircraft& wreck) = 0;
+    virtual void crashEnded() = 0;
     virtual void leftPlay(Aircraft& aircraft) = 0;
 
     // Rebuilds the open panel, if it is this aircraft's.

@@ -3,8 +3,6 @@
 #include "progress/SavedData.h"
 #include "progress/SetSaves.h"
 
-#include <algorithm>
-
 namespace orvane {
 
 Game::Game(Platform& platform)
@@ -113,11 +111,7 @@ void Game::crashBegan() {
     career.countCrash();
 }
 
-void Game::crashEnded(const Aircraft& wreck) {
-    // The result would cover the explosions still under way, such as that of an aircraft that ran into a wreck.
-    const auto explodes = [&wreck](const Aircraft* aircraft) { return aircraft != &wreck && aircraft->exploding; };
-    if (shift.gameMode != GameMode::continuousPlay && std::ranges::any_of(fleet.inPlay(), explodes))
-        return;
+void Game::crashEnded() {
     if (!std::exchange(endTheLevel, true))
         levels.levelOverAfterCrash();
 }

@@ -54,7 +54,7 @@ public:
     void checkForNoiseAbatement(Aircraft& aircraft) override { notams.checkForNoiseAbatement(aircraft); }
     [[nodiscard]] bool takeoffsDisabled() const override { return notams.takeoffsDisabled(); }
     void crashBegan() override;
-    void crashEnded(const Aircraft& wreck) override;
+    void crashEnded() override;
     void leftPlay(Aircraft& aircraft) override;
     void refreshPanel(Aircraft& aircraft) override { panels.refreshPanel(aircraft); }
     void hideRunwayArrow() override { playfield.hideRunwayArrow(); }

@@ -134,8 +134,11 @@ TEST_F(LevelsTest, TheFloatedPointsStayInsideTheirBoxAsTheyRise) {
     }
 }
 
-TEST_F(LevelsTest, AShiftThatACrashEndsWaitsForEveryExplosionToRunItsCourse) {
-    startLevel(KLAS, buildingTraffic);
+// One collision ends a time trial once, when its first explosion has run: the clock must not turn it into a success
+// while an aircraft that ran into the wreck still burns.
+TEST_F(LevelsTest, ACrashEndsATimeTrialWhenTheFirstExplosionEnds) {
+    startLevel(KLAS, timeTrial);
+    played();
     stageCollision();
     Aircraft& wreck = *std::ranges::find_if(game.fleet.planeArray, &Aircraft::exploding);
     Aircraft& late = arrive(game.airfield().entries.front().route->name, "B737");
@@ -145,9 +148,12 @@ TEST_F(LevelsTest, AShiftThatACrashEndsWaitsForEveryExplosionToRunItsCourse) {
     }));
     ASSERT_TRUE(until([&] { return !wreck.exploding; }));
     EXPECT_TRUE(late.exploding);
-    EXPECT_FALSE(shows("A CRASH HAS ENDED YOUR SHIFT")) << "the result covers an explosion under way";
-    ASSERT_TRUE(until([&] { return !late.exploding; }));
     EXPECT_TRUE(shows("A CRASH HAS ENDED YOUR SHIFT"));
+    arrivalsIn(599'000);
+    EXPECT_FALSE(shows("TERRIFIC JOB!!"));
+    const std::vector<std::string> sounds = played();
+    EXPECT_THAT(sounds, Contains("Failure"));
+    EXPECT_THAT(sounds, testing::Not(Contains("Success")));
 }
 
 TEST_F(LevelsTest, ACrashEndsTheShiftEvenDuringAPauseAndIsCountedWithSoundOff) {

@@ -82,7 +82,7 @@ public:
     void checkForNoiseAbatement(Aircraft&) override {}
     [[nodiscard]] bool takeoffsDisabled() const override { return groundStop; }
     void crashBegan() override {}
-    void crashEnded(const Aircraft&) override {}
+    void crashEnded() override {}
     void leftPlay(Aircraft&) override {}
     void refreshPanel(Aircraft& aircraft) override { phases.push_back(aircraft.flightPhase); }
     void hideRunwayArrow() override {}
