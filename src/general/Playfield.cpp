@@ -7,10 +7,7 @@
 namespace orvane {
 namespace {
 
-// Red is for penalties alone, so a movement that has earned nothing floats in plain text.
 std::uint32_t floatColour(int value) {
-    if (value == 0)
-        return 0xEAF3FB;
     return value > 0 ? 0x00FF00 : 0xFF0000;
 }
 

@@ -105,12 +105,12 @@ TEST_F(LevelsTest, TheQuitQuestionHoldsThePauseUntilItIsAnswered) {
     EXPECT_FALSE(desk.game.paused());
 }
 
-TEST_F(LevelsTest, OnlyAPenaltyFloatsInRed) {
+TEST_F(LevelsTest, PointsFloatInGreenAndNothingOrAPenaltyInRed) {
     startLevel(KLAS, buildingTraffic);
     const struct {
         int points;
         std::uint32_t colour;
-    } cases[] = {{480, 0x00FF00}, {0, 0xEAF3FB}, {4, 0xEAF3FB}, {-1000, 0xFF0000}};
+    } cases[] = {{480, 0x00FF00}, {0, 0xFF0000}, {4, 0xFF0000}, {5, 0x00FF00}, {-1000, 0xFF0000}};
     for (const auto& [points, colour] : cases) {
         game.adjustScore(slot(0), points);
         EXPECT_EQ(game.playfield.floatedScore().colour(), colour) << points;
