@@ -19,12 +19,7 @@ std::string percentEncoded(std::string_view text) {
     return encoded;
 }
 
-// A name or a score: text, or a whole number.
-bool showable(const nlohmann::json& value) {
-    return value.is_string() || value.is_number_integer();
-}
-
-// One line, and no more of it than any column could show.
+// A text as it stands, anything else as its JSON; one line, and no more of it than any column could show.
 std::string asText(const nlohmann::json& value) {
     constexpr std::size_t longest = 200;
     std::string text = withoutDirectionControls(value.is_string() ? value.get<std::string>() : value.dump());
@@ -73,14 +68,18 @@ std::string scoreQuery(int levelMode, int days, std::int64_t date) {
 
 ScoreList readScores(const std::string& reply) {
     const auto json = nlohmann::json::parse(reply, nullptr, false);
-    ScoreList list{.readable = json.is_array(), .whole = json.is_array()};
-    for (std::size_t i = 0; list.whole && i < json.size() && list.records.size() < rowsPerBoard; ++i) {
+    if (json.is_discarded())
+        return {};
+    ScoreList list{.readable = true, .whole = true};
+    if (!json.is_array())
+        return list;
+    for (std::size_t i = 0; i < json.size() && list.records.size() < rowsPerBoard; ++i) {
         const nlohmann::json& record = json[i];
-        if (!record.is_object())
-            return {};
-        list.whole = record.contains("username") && record.contains("score");
-        if (list.whole && showable(record["username"]) && showable(record["score"]))
-            list.records.push_back({asText(record["username"]), asText(record["score"])});
+        if (!record.is_object() || !record.contains("username") || !record.contains("score")) {
+            list.whole = false;
+            break;
+        }
+        list.records.push_back({asText(record["username"]), asText(record["score"])});
     }
     return list;
 }

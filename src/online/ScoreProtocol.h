@@ -16,10 +16,10 @@ struct ScoreList {
         std::string score;
     };
 
-    // Records of another shape are left out.
+    // Up to the first that lacks a field; none unless the reply was an array.
     std::vector<Record> records;
-    bool readable = false; // it was a JSON array of objects
-    bool whole = false;    // and none of them lacked a field
+    bool readable = false; // it was JSON
+    bool whole = false;    // and no record lacked a field
 };
 
 // Without the characters that reverse or hide the text around them, which have no place in a name.

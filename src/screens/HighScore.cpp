@@ -12,7 +12,7 @@ struct Period {
     Point firstRow;
 };
 
-constexpr std::array<Period, 3> periods{{{1, {112, 162}}, {7, {422, 162}}, {30, {732, 162}}}};
+constexpr std::array<Period, 3> periods{{{1, {112, 162}}, {7, {422, 165}}, {30, {732, 162}}}};
 constexpr double rowHeight = 18;
 constexpr double timeOut = 15000;
 
@@ -56,7 +56,7 @@ void HighScore::getScoreData(std::size_t period) {
             [this, period](const std::string& reply) { showScoreData(period, reply); });
 }
 
-// A reply that makes no sense counts as a failed request.
+// A reply that is not JSON at all counts as a failed request.
 void HighScore::showScoreData(std::size_t period, const std::string& reply) {
     const ScoreList scores = readScores(reply);
     if (!scores.readable)

@@ -137,7 +137,8 @@ TEST(ScoreBoard, ARefusalAnErrorOrAHugeReplyEndsInSorry) {
     }
 }
 
-// A reply that is no array of records is taken as a failed request.
+// Only a reply that is not JSON at all is taken as a failed request. A reply without an array places no rows, and a
+// record that lacks a field ends the board there.
 TEST(ScoreBoard, ShowsAsMuchOfAReplyAsMakesSense) {
     struct Case {
         std::string reply;
@@ -147,15 +148,18 @@ TEST(ScoreBoard, ShowsAsMuchOfAReplyAsMakesSense) {
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
     const std::string oddTypes = R"([{"username":null,"score":1},{"username":"Ann","score":true},)"
                                  R"({"username":"Ann","score":1e308},{"username":{},"score":1},)"
-                                 R"({"username":"Ann","score":[]},{"username":"Ann","score":2}])";
-    for (const Case& given : std::vector<Case>{{records(30), 25, true},
-                                               {"[]", 0, true},
-                                               {oddTypes, 1, true},
-                                               {R"({"username":"Ann","score":1})", -1, false},
-                                               {"<html>", -1, false},
-                                               {"[\"\xff\"]", -1, false},
-                                               {deep, -1, false},
-                                               {R"([{"username":"Ann","score":"7"},{"username":"Ann"}])", 1, false}}) {
+                                 R"({"username":"Ann","score":12.5},{"username":"Ann","score":2}])";
+    for (const Case& given :
+         std::vector<Case>{{records(30), 25, true},
+                           {"[]", 0, true},
+                           {oddTypes, 4, true},
+                           {R"({"username":"Ann","score":1})", 0, true},
+                           {"7", 0, true},
+                           {"<html>", -1, false},
+                           {"[\"\xff\"]", -1, false},
+                           {deep, 0, false},
+                           {R"([{"username":"Ann","score":"7"},{"username":"Ann"}])", 1, false},
+                           {R"([{"username":"Ann","score":"7"},3,{"username":"Ann"}])", 1, false}}) {
         SCOPED_TRACE(given.reply.substr(0, 60));
         ScriptedServer server({{"OK"}, {given.reply}, {records(1, "Bob")}, {records(1, "Bob")}});
         Player player(server.address);
@@ -163,11 +167,39 @@ TEST(ScoreBoard, ShowsAsMuchOfAReplyAsMakesSense) {
         player.awaitReplies();
         EXPECT_EQ(player.count("Ann"), std::max(given.rows, 0));
         EXPECT_EQ(player.count("Bob"), given.goesOn ? 2 : 0);
-        for (const std::string_view odd : {"null", "true", "?", "1e+308"})
-            EXPECT_EQ(player.count(odd), 0) << odd;
         player.frames(timeOut + 1);
         EXPECT_TRUE(player.offers(given.rows < 0 ? sorry : "returnButton"));
     }
+}
+
+// Whatever a record holds shows as text.
+TEST(ScoreBoard, AValueThatIsNoWholeNumberOrTextShowsAsItsJson) {
+    ScriptedServer server({{"OK"},
+                           {R"([{"username":null,"score":12.5},{"username":"Ann","score":true},)"
+                            R"({"username":{},"score":1e308},{"username":"Ann","score":[1]}])"},
+                           {"[]"},
+                           {"[]"}});
+    Player player(server.address);
+    player.submit("");
+    player.awaitReplies();
+    for (const std::string_view shown : {"null", "12.5", "true", "{}", "1e+308", "[1]"})
+        EXPECT_EQ(player.count(shown), 1) << shown;
+}
+
+// The middle column starts three units lower than the other two, and each row is 18 lower than the one before.
+TEST(ScoreBoard, EachColumnStartsWhereTheTableHasIt) {
+    ScriptedServer server({{"OK"}, {records(2, "Ann")}, {records(2, "Bob")}, {records(2, "Cy")}});
+    Player player(server.address);
+    player.submit("");
+    player.awaitReplies();
+    std::map<std::string, std::vector<Point>> rows;
+    for (const Sprite& sprite : player.host.stage.sprites(1))
+        if (const auto* text = std::get_if<Picture::Text>(&sprite.picture->content))
+            rows[text->text].push_back(sprite.placement.origin);
+    const Point ann = rows["Ann"].at(0);
+    EXPECT_EQ(rows["Ann"], (std::vector<Point>{ann, ann + Point{0, 18}}));
+    EXPECT_EQ(rows["Bob"], (std::vector<Point>{ann + Point{310, 3}, ann + Point{310, 21}}));
+    EXPECT_EQ(rows["Cy"], (std::vector<Point>{ann + Point{620, 0}, ann + Point{620, 18}}));
 }
 
 TEST(ScoreBoard, NamesLoseTheirDirectionControlsOnTheWayOutAndIn) {
