@@ -1,7 +1,5 @@
 #include "aircraft/Datatag.h"
 
-#include <algorithm>
-
 namespace orvane {
 
 void Datatag::announce(Point spot) {
@@ -14,17 +12,11 @@ void Datatag::announce(Point spot) {
     });
 }
 
-// Below the aircraft, or above it where below would be under the information bar, and never past the playfield's
-// sides, so that it can always be read.
 void Datatag::follow(Point aircraftPosition) {
     constexpr Box inSight{-20, -20, 1100, 699};
     if (!inSight.surrounds(aircraftPosition))
         return;
-    constexpr double below = 28;
-    const Box room{halfSize.x, halfSize.y, visible.right - halfSize.x, visible.bottom - halfSize.y};
-    const double under = aircraftPosition.y + below;
-    position = {std::clamp(aircraftPosition.x, room.left, room.right),
-                std::clamp(under <= room.bottom ? under : aircraftPosition.y - below, room.top, room.bottom)};
+    position = aircraftPosition + Point{0, 28};
     enlarged = false;
 }
 

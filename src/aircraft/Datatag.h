@@ -16,10 +16,6 @@ public:
 
     [[nodiscard]] bool lit() const { return flipsLeft % 2 == 0; }
 
-    // The playfield above the information bar, and half the tag's size at its normal scale.
-    static constexpr Box visible{0, 0, 1080, 679};
-    static constexpr Point halfSize{18, 9};
-
     Point position;
     bool enlarged = false;
 

@@ -44,19 +44,17 @@ TEST(Bearings, AreWholeDegreesFrom1To360) {
     EXPECT_TRUE(turnsRight(200, 10));
 }
 
-TEST(Datatags, HangBelowTheirAircraftOrAboveItWhereBelowIsHidden) {
+// Below the aircraft wherever it is in sight, under the information bar too; out of sight it stays where it was.
+TEST(Datatags, HangTwentyEightBelowTheirAircraftOnceItIsInSight) {
     Clock clock;
     Datatag tag(clock);
-    tag.follow({500, 300});
-    EXPECT_EQ(tag.position, (Point{500, 328}));
-    // Near the bottom edge: below would be under the information bar or past the screen.
-    for (const Point aircraft : {Point{500, 663}, Point{500, 698}, Point{-15, 690}, Point{1095, 680}}) {
+    tag.announce({1060, 20});
+    tag.follow({1120, 300});
+    EXPECT_EQ(tag.position, (Point{1060, 20}));
+    for (const Point aircraft :
+         {Point{500, 300}, Point{500, 663}, Point{500, 698}, Point{-15, 690}, Point{1095, 680}}) {
         tag.follow(aircraft);
-        // The tag is 36 by 18; the bar covers the bottom 25 of the 704 units.
-        EXPECT_GE(tag.position.x - 18, 0);
-        EXPECT_LE(tag.position.x + 18, 1080);
-        EXPECT_LE(tag.position.y + 9, 679);
-        EXPECT_LT(tag.position.y, aircraft.y);
+        EXPECT_EQ(tag.position, (aircraft + Point{0, 28}));
     }
 }
 
