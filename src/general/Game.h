@@ -27,7 +27,7 @@ public:
     // The ticks of the frame clock.
     void allFrames();
     void updateTick();
-    void showAircraft() { playfield.showAircraft(datatagVisible, panels.aircraft()); }
+    void showAircraft() { playfield.showAircraft(datatagVisible); }
 
     void pause();
     void unPause();

@@ -35,9 +35,9 @@ void Playfield::updateBackground(const Airport& airport) {
     parkFloater();
 }
 
-void Playfield::showAircraft(bool datatagVisible, const Aircraft* selected) {
+void Playfield::showAircraft(bool datatagVisible) {
     for (AircraftView* view : views)
-        view->refresh(platform.stage.pointer(), datatagVisible, selected);
+        view->refresh(platform.stage.pointer(), datatagVisible);
 }
 
 void Playfield::setAircraftIndex(const Aircraft& aircraft, Depth depth) {

@@ -13,8 +13,7 @@ public:
     Playfield(Platform& platform, Fleet& fleet);
 
     void updateBackground(const Airport& airport);
-    void showAircraft(bool datatagVisible, const Aircraft* selected);
-    [[nodiscard]] bool isMarked(const Aircraft& aircraft) const { return views.at(aircraft.arrayPos)->marked(); }
+    void showAircraft(bool datatagVisible);
     void setAircraftIndex(const Aircraft& aircraft, Depth depth);
 
     void showRunwayArrow(const Path::LandingRun& run);

@@ -18,8 +18,6 @@ public:
     void keyDownHandler(int keyCode);
 
     [[nodiscard]] bool isOpenFor(const Aircraft& aircraft) const { return panel && &panel->aircraft == &aircraft; }
-    // Null while no panel is open.
-    [[nodiscard]] const Aircraft* aircraft() const { return panel ? &panel->aircraft : nullptr; }
 
 private:
     void open(const PanelKind& kind, Aircraft& aircraft, Point place);

@@ -80,10 +80,8 @@ void state(Session& session, Arguments&, Json& answer) {
                    {"aircraft", Json::array()}});
     for (const Stage::Control& control : session.host.stage.controls())
         answer["controls"].push_back({{"name", control.name}, {"label", control.label}});
-    for (const Aircraft* aircraft : game.fleet.inPlay()) {
+    for (const Aircraft* aircraft : game.fleet.inPlay())
         answer["aircraft"].push_back(describe(*aircraft));
-        answer["aircraft"].back()["marked"] = game.playfield.isMarked(*aircraft);
-    }
 }
 
 void takeGate(Session& session, Arguments& arguments, Json&) {

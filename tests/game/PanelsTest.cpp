@@ -1,9 +1,6 @@
 #include "support/GameTest.h"
 
 #include "aircraft/Tools.h"
-#include "driver/Commands.h"
-
-#include <nlohmann/json.hpp>
 
 namespace orvane {
 namespace {
@@ -152,31 +149,6 @@ TEST_F(PanelsTest, ADragThatReturnsIsAClickAndOneWhoseAircraftHasGoneIsNothing) 
     ASSERT_EQ(&arrive("KLAS_Arrival_01L", "A380"), &aircraft);
     host.stage.release({10, 10});
     EXPECT_EQ(aircraft.flightPhase, FlightPhase::inbound);
-}
-
-TEST_F(PanelsTest, TheAircraftWhosePanelIsOpenIsMarkedUntilItCloses) {
-    sandbox("KLAS");
-    for (const char* route : {"KLAS_Arrival_25L", "KLAS_Arrival_01R", "KLAS_Arrival_25R"})
-        arrive(route, "B737");
-    frames(400);
-    const auto marked = [this] {
-        std::vector<int> slots;
-        const auto state = nlohmann::json::parse(runCommand(*this, "state"));
-        for (const auto& aircraft : state["aircraft"])
-            if (aircraft["marked"])
-                slots.push_back(aircraft["slot"]);
-        return slots;
-    };
-    runCommand(*this, "select 1");
-    frames(1);
-    EXPECT_THAT(marked(), testing::ElementsAre(1));
-    runCommand(*this, "select 2");
-    frames(1);
-    EXPECT_THAT(marked(), testing::ElementsAre(2));
-    clickAt({450, 470});
-    frames(1);
-    EXPECT_FALSE(game.panels.aircraft());
-    EXPECT_THAT(marked(), testing::IsEmpty());
 }
 
 TEST_F(PanelsTest, TheRadarSwapsOnAClickButNotOnADragAndForgetsThoseWhoLeave) {

@@ -17,8 +17,6 @@ constexpr int readyLoopEnd = 337;
 constexpr Point fillingBarOffset{-13, -13};
 constexpr Point readyBarOffset{12, -13};
 constexpr int explosionEnd = 120;
-// The selection brackets are drawn round the largest aircraft and shrink with smaller ones.
-constexpr double largestBumpConflictDistance = 18;
 
 // Some stands lie so near the top edge that the bar would be cut.
 Point barPosition(const Aircraft& aircraft, Point offset) {
@@ -31,7 +29,7 @@ Point barPosition(const Aircraft& aircraft, Point offset) {
 
 AircraftView::AircraftView(Art& art, Aircraft& aircraft) : art(art), aircraft(aircraft) {}
 
-void AircraftView::refresh(Point pointer, bool datatagVisible, const Aircraft* selected) {
+void AircraftView::refresh(Point pointer, bool datatagVisible) {
     const int flight = aircraft.active ? aircraft.flightNumber : 0;
     if (std::exchange(flightShown, flight) != flight)
         dress();
@@ -41,7 +39,6 @@ void AircraftView::refresh(Point pointer, bool datatagVisible, const Aircraft* s
     showDatatag(datatagVisible);
     showLoadingBar();
     showExplosion();
-    showSelection(selected == &aircraft);
     keep(vectorNeedle, aircraft.needlePresent, "VectorNeedle");
     if (vectorNeedle) {
         vectorNeedle->position = aircraft.body.position;
@@ -51,7 +48,7 @@ void AircraftView::refresh(Point pointer, bool datatagVisible, const Aircraft* s
 
 void AircraftView::dress() {
     removeChildren();
-    shadow = vignette = body = datatag = vectorNeedle = loadingBar = explosion = selection = nullptr;
+    shadow = vignette = body = datatag = vectorNeedle = loadingBar = explosion = nullptr;
     if (!aircraft.active)
         return;
     shadow = &add<Clip>(art, "TestAircraft_Shadow2");
@@ -119,14 +116,6 @@ void AircraftView::showExplosion() {
     }
     if (explosion)
         explosion->position = aircraft.body.position;
-}
-
-void AircraftView::showSelection(bool selected) {
-    keep(selection, selected && !aircraft.exploding, "Selected");
-    if (!selection)
-        return;
-    selection->position = aircraft.body.position;
-    selection->scaleX = selection->scaleY = aircraft.type->bumpConflictDistance / largestBumpConflictDistance;
 }
 
 } // namespace orvane

@@ -10,11 +10,9 @@ class AircraftView : public Node {
 public:
     AircraftView(Art& art, Aircraft& aircraft);
 
-    // `selected` is the aircraft whose panel is open, if any.
-    void refresh(Point pointer, bool datatagVisible, const Aircraft* selected);
+    void refresh(Point pointer, bool datatagVisible);
     // On pale ground a white aircraft needs the ground round it dimmed and its shadow showing, even when it stands.
     bool snowbound = false;
-    [[nodiscard]] bool marked() const { return selection != nullptr; }
 
 private:
     void dress();
@@ -22,7 +20,6 @@ private:
     void showDatatag(bool datatagVisible);
     void showLoadingBar();
     void showExplosion();
-    void showSelection(bool selected);
     // Adds or removes a part that comes and goes. True if it has just been added.
     bool keep(Clip*& part, bool wanted, std::string_view drawing);
 
@@ -37,7 +34,6 @@ private:
     Clip* vectorNeedle = nullptr;
     Clip* loadingBar = nullptr;
     Clip* explosion = nullptr;
-    Clip* selection = nullptr;
 };
 
 } // namespace orvane
