@@ -25,8 +25,6 @@ struct Airport {
     int song;
     Wind wind;
     Point radarHome{960, 555};
-    // Ground so pale that white aircraft on it need the ground round them dimmed.
-    bool snowbound = false;
 
     std::vector<const ArrivalRoute*> arrivals;
     std::vector<const DepartureRoute*> departures;

@@ -14,7 +14,6 @@ const Airport PANC{
     .busyness = 1.3,
     .song = 8,
     .wind = Wind::east,
-    .snowbound = true,
 
     .arrivals = {&PANC_Arrival_24L, &PANC_Arrival_24R, &PANC_Arrival_32},
     .departures = {&PANC_Departure_24L, &PANC_Departure_24R, &PANC_Departure_32},

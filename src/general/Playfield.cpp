@@ -30,8 +30,6 @@ Playfield::Playfield(Platform& platform, Fleet& fleet)
 void Playfield::updateBackground(const Airport& airport) {
     bg.removeChildren();
     bg.add<Clip>(platform.art, airport.icao);
-    for (AircraftView* view : views)
-        view->snowbound = airport.snowbound;
     parkFloater();
 }
 

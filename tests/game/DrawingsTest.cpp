@@ -13,6 +13,21 @@ protected:
         for (const TextField* field : host.stage.texts())
             EXPECT_TRUE(field->fits()) << field->get();
     }
+
+    // Where the pictures of an aircraft standing on the ground at that airport lie, and how opaque they are.
+    std::vector<std::pair<Point, double>> standingAircraft(const Airport& airport) {
+        sandbox(airport.icao);
+        Aircraft& standing = arrive(airport.arrivals.front()->name, "B737");
+        standing.pos = {500, 300};
+        standing.flightPhase = FlightPhase::taxi_in;
+        standing.altitude = standing.altitudeAssigned = 0;
+        frames(2);
+        std::vector<std::pair<Point, double>> parts;
+        for (const Sprite& sprite : host.stage.sprites(1))
+            if (distance(sprite.placement.origin, standing.body.position) < 5)
+                parts.emplace_back(sprite.placement.origin - standing.body.position, sprite.opacity);
+        return parts;
+    }
 };
 
 TEST_F(DrawingsTest, EveryDrawingLoadsAndHoldsItsOwnTexts) {
@@ -48,6 +63,19 @@ TEST_F(DrawingsTest, AircraftThatGiveWayOrStandSideBySideDoNotTouch) {
             EXPECT_LT(-outlines[behind.key].top + outlines[ahead.key].bottom, stopsAt);
             EXPECT_LT(outlines[behind.key].right - outlines[ahead.key].left, standSpacing);
         }
+}
+
+// On the ground the shadow lies right under the aircraft and nothing dims the ground round it, at every airport.
+TEST_F(DrawingsTest, AnAircraftOnTheGroundIsDrawnAlikeAtEveryAirport) {
+    game.switches.toggle(Switch::clouds);
+    for (const Airport* airport : allAirports()) {
+        const auto parts = standingAircraft(*airport);
+        EXPECT_GE(parts.size(), 2U) << airport->icao << ": the shadow and the picture";
+        for (const auto& [offset, opacity] : parts) {
+            EXPECT_EQ(offset, (Point{0, 0})) << airport->icao;
+            EXPECT_EQ(opacity, 1) << airport->icao;
+        }
+    }
 }
 
 TEST_F(DrawingsTest, EveryPanelHoldsItsLongestTextsAtEveryAirport) {

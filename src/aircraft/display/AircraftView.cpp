@@ -10,8 +10,6 @@ namespace {
 
 constexpr double shadowOffset = 0.11; // per unit of altitude, down and to the right
 constexpr double fullVignetteAltitude = 100;
-constexpr double snowVignette = 0.65;
-constexpr double snowShadowDrop = 1.4;
 constexpr int readyLoopStart = 320;
 constexpr int readyLoopEnd = 337;
 constexpr Point fillingBarOffset{-13, -13};
@@ -71,14 +69,12 @@ void AircraftView::showBody() {
     const Body& pose = aircraft.body;
     body->visible = shadow->visible = vignette->visible = !aircraft.exploding;
     body->position = vignette->position = pose.position;
-    const double groundVignette = snowbound ? snowVignette : 0;
-    vignette->opacity = std::clamp(std::max(groundVignette, aircraft.altitude / fullVignetteAltitude), 0.0, 1.0);
+    vignette->opacity = std::clamp(aircraft.altitude / fullVignetteAltitude, 0.0, 1.0);
     body->rotation = shadow->rotation = pose.rotation;
     body->scaleX = pose.mirrored ? -1 : 1;
     if (body->frame() != pose.bankFrame)
         body->gotoAndStop(pose.bankFrame);
-    shadow->position =
-        pose.position + Point{1, 1} * (aircraft.altitude * shadowOffset + (snowbound ? snowShadowDrop : 0));
+    shadow->position = pose.position + Point{1, 1} * (aircraft.altitude * shadowOffset);
 }
 
 void AircraftView::showDatatag(bool datatagVisible) {

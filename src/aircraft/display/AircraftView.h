@@ -11,8 +11,6 @@ public:
     AircraftView(Art& art, Aircraft& aircraft);
 
     void refresh(Point pointer, bool datatagVisible);
-    // On pale ground a white aircraft needs the ground round it dimmed and its shadow showing, even when it stands.
-    bool snowbound = false;
 
 private:
     void dress();
