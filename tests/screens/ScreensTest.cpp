@@ -137,22 +137,24 @@ TEST_F(FrontEnd, AchievementsCatchUpAndLightWhatIsEarned) {
     EXPECT_EQ(store.flag("Gold_Vorlix_Award"), true);
 }
 
-TEST_F(FrontEnd, EveryAwardHasANoteThatFits) {
+// Each note opens where the table puts its icon's, so its close button always lies the same way from there.
+TEST_F(FrontEnd, EveryAwardHasANoteThatFitsWhereTheTablePutsIt) {
+    std::map<std::string, Point, std::less<>> noteAt;
+    for (const Rank& rank : rankLadder())
+        noteAt[std::string(rank.icon)] = rank.noteAt;
+    for (const Award& award : allAwards())
+        noteAt[std::string(award.icon)] = award.noteAt;
     walk({"play_button", "achievementsButton"});
+    std::optional<Point> closeFromNote;
     for (const Stage::Control& tile : host.stage.controls()) {
         if (tile.name == "menu_button")
             continue;
         click(tile.name);
         EXPECT_EQ(screen().text("note1").get(), tile.label);
         EXPECT_TRUE(screen().text("note1").fits() && screen().text("note2").fits()) << tile.label;
-        // A press on the title row would grab the note and drag it if the note lay over it.
-        const auto close = host.stage.controls().back().reachableAt;
-        for (double x = 40; x < 1048; x += 48) {
-            host.stage.press({x, 52});
-            host.stage.move({x, 400});
-            host.stage.release({x, 400});
-        }
-        EXPECT_EQ(host.stage.controls().back().reachableAt, close) << tile.label << " covers the title";
+        const Point close = host.stage.controls().back().reachableAt.value() - noteAt.at(tile.name);
+        EXPECT_LT(distance(close, closeFromNote.value_or(close)), 1e-9) << tile.label;
+        closeFromNote = close;
         click("Close");
     }
 }
