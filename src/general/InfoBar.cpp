@@ -29,7 +29,7 @@ void InfoBar::refresh() {
     show("airfield", std::string(game.airfield().name));
     scoreField.set(std::to_string(game.shift.score));
     show("planesMoved", std::to_string(game.shift.planesMoved));
-    show("rank", std::string(game.career.rank()));
+    show("rank", game.career.rank());
     refreshEfficiency();
 }
 

@@ -36,7 +36,11 @@ void Career::awardMasteredAirports() {
         steamBridge.recordUpTo(feat, tally(feat));
 }
 
-std::string_view Career::rank() const {
+std::string Career::rank() const {
+    return store.text(saved::rank).value_or(std::string(firstRank));
+}
+
+std::string_view Career::rankHeld() const {
     const auto held = ranksHeld();
     return held.empty() ? firstRank : held.back().title;
 }
@@ -82,10 +86,10 @@ void Career::markMastered(const Airport& airport, std::string_view mark) {
     awardMasteredAirports();
 }
 
-// One rung at a time. A saved rank that is not on the ladder counts as the lowest, so it can't stop promotions.
+// One rung at a time, and never from a saved rank that is not on the ladder.
 const Rank* Career::checkRank() {
     const auto ahead = rankLadder().subspan(ranksHeld().size());
-    if (ahead.empty() || totalMovements() <= ahead.front().movements)
+    if (ahead.empty() || store.text(saved::rank) != rankHeld() || totalMovements() <= ahead.front().movements)
         return nullptr;
     store.setText(saved::rank, std::string(ahead.front().title));
     store.flush();

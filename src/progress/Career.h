@@ -20,7 +20,8 @@ public:
     // Makes the Vorlix awards that the airports mastered so far justify.
     void awardMasteredAirports();
 
-    [[nodiscard]] std::string_view rank() const;
+    // As saved, whether or not it is on the ladder; the first rank while none is.
+    [[nodiscard]] std::string rank() const;
     // The rungs climbed so far, from the lowest.
     [[nodiscard]] std::span<const Rank> ranksHeld() const;
     [[nodiscard]] bool holds(const Award& award) const { return steamBridge.holds(award); }
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] int tally(Feat feat) const;
 
 private:
+    // The title of the highest rung held, or the first rank.
+    [[nodiscard]] std::string_view rankHeld() const;
     void vorlixAward(const Shift& shift);
     void airportVorlixAward(const Shift& shift);
     void markMastered(const Airport& airport, std::string_view mark);

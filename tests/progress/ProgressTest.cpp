@@ -152,19 +152,20 @@ TEST_F(Progress, NoRungIsSkipped) {
     EXPECT_EQ(career.countMovement({.airport = &KLAS})->shareId(), "achievement-licensed_but_dangerous");
 }
 
-TEST_F(Progress, ARankOffTheLadderCountsAsTheLowest) {
+// A saved rank that is unset or on no rung never rises, and shows as it was saved.
+TEST_F(Progress, ARankOffTheLadderStaysAsItIs) {
     const std::vector<std::optional<std::string>> ranks{"Guru ", "Admiral", "", std::nullopt};
     for (const auto& odd : ranks) {
+        SCOPED_TRACE(odd.value_or("no rank"));
         store.setNumber("totalMovements", 1200);
         if (odd)
             store.setText("rank", *odd);
         else
             store.values.erase("rank");
+        EXPECT_EQ(career.countMovement({.airport = &KLAS}), nullptr);
         EXPECT_THAT(career.ranksHeld(), IsEmpty());
-        const Rank* promotion = career.countMovement({.airport = &KLAS});
-        ASSERT_NE(promotion, nullptr) << "from '" << odd.value_or("no rank") << "'";
-        EXPECT_EQ(promotion->title, "Trainee");
-        EXPECT_EQ(career.rank(), "Trainee");
+        EXPECT_EQ(career.rank(), odd.value_or("Nervous New Hire"));
+        EXPECT_EQ(store.text("rank"), odd);
     }
 }
 
@@ -224,7 +225,8 @@ TEST_F(Progress, NonsenseInTheStoreReadsAsSaneValues) {
                             Case{true, 0, 0}, Case{std::string("many"), 0, 0}}) {
         for (auto& [key, value] : store.values)
             value = odd.stored;
-        EXPECT_EQ(career.rank(), "Nervous New Hire");
+        const auto* text = std::get_if<std::string>(&odd.stored);
+        EXPECT_EQ(career.rank(), text ? *text : "Nervous New Hire");
         EXPECT_EQ(SaveScore::getSavedScore(store, {&KLAS}), odd.count);
         EXPECT_EQ(SaveScore::getSavedEfficiency(store, KLAS), odd.efficiency);
         career.countMovement({&KLAS});
