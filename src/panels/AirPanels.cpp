@@ -39,8 +39,6 @@ void offerRunways(PanelSuper& panel, LandingPanel kind) {
         if (!key.empty())
             panel.keys[key.front()] = choose;
     }
-    if (panel.game.airfield().singleRunway)
-        panel.part("button_1").position.x += 80;
 }
 
 void offerSpeeds(PanelSuper& panel, int slowerButton, bool withKeys, double shiftDown = 0) {
@@ -55,8 +53,7 @@ void fillApproach(PanelSuper& panel, LandingPanel kind) {
     panel.setStatus("LANDING " + panel.aircraft.nextRunway);
     if (!noChoice)
         offerRunways(panel, kind);
-    const double closeEmptyRow = panel.game.airfield().landingButtons.size() <= 2 ? -80 : 0;
-    offerSpeeds(panel, 5, true, noChoice ? 40 : closeEmptyRow);
+    offerSpeeds(panel, 5, true, noChoice ? 40 : 0);
 }
 
 void fillInbound(PanelSuper& panel) {
@@ -71,6 +68,8 @@ void fillFinalApproach(PanelSuper& panel) {
 void fillVectors(PanelSuper& panel) {
     panel.setStatus("ON VECTORS");
     offerRunways(panel, LandingPanel::vectors);
+    if (panel.game.airfield().singleRunway)
+        panel.part("button_1").position.x += 80;
 }
 
 void fillGoAround(PanelSuper& panel) {

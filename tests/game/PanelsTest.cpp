@@ -17,6 +17,22 @@ protected:
         return aircraft;
     }
 
+    // Where a button of that phase's panel lies, for an aircraft in the middle of the screen.
+    Point buttonAt(const Airport& airport, FlightPhase phase, std::string_view button) {
+        sandbox(airport.icao);
+        Aircraft& aircraft = arrive(airport.arrivals.front()->name, "B737");
+        aircraft.pos = aircraft.body.position = {500, 300};
+        aircraft.flightPhase = phase;
+        select(aircraft.arrayPos);
+        if (phase == FlightPhase::go_around)
+            click("SELECT NEW RUNWAY");
+        for (const Stage::Control& control : host.stage.controls())
+            if (control.name == button)
+                return control.reachableAt.value();
+        ADD_FAILURE() << button << " is not offered";
+        return {};
+    }
+
     void drag(Point from, Point to) {
         host.stage.press(from);
         host.stage.move(to);
@@ -24,6 +40,20 @@ protected:
         host.stage.release(to);
     }
 };
+
+// Buttons keep their places in the layout but where the airport asks otherwise: FUNCHAL's one runway lies 80 to the
+// right on vectors alone, and SLOWER and FASTER keep their row at airports with two runway buttons.
+TEST_F(PanelsTest, ButtonsMoveOnlyWhereTheAirportAsksForIt) {
+    for (const FlightPhase phase : {FlightPhase::vectors, FlightPhase::go_around}) {
+        const double moved = buttonAt(LPMA, phase, "button_1").x - buttonAt(KLAS, phase, "button_1").x;
+        EXPECT_EQ(moved, phase == FlightPhase::vectors ? 80 : 0);
+    }
+    for (const Airport* airport : {&KLAS, &EGLL, &OMDB})
+        for (const FlightPhase phase : {FlightPhase::inbound, FlightPhase::final_approach}) {
+            const Point speeds = buttonAt(*airport, phase, "button_5") - buttonAt(*airport, phase, "button_1");
+            EXPECT_EQ(speeds, (Point{0, 160})) << airport->icao;
+        }
+}
 
 TEST_F(PanelsTest, AnAircraftIsWorkedFromTheEdgeOfTheScreenToItsGateAndOutAgain) {
     Aircraft& aircraft = inboundInSight();

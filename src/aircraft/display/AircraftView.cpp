@@ -16,11 +16,8 @@ constexpr Point fillingBarOffset{-13, -13};
 constexpr Point readyBarOffset{12, -13};
 constexpr int explosionEnd = 120;
 
-// Some stands lie so near the top edge that the bar would be cut.
 Point barPosition(const Aircraft& aircraft, Point offset) {
-    constexpr double highest = 9;
-    const Point wanted = nearest(aircraft.body.position) + offset;
-    return {wanted.x, std::max(wanted.y, highest)};
+    return nearest(aircraft.body.position) + offset;
 }
 
 } // namespace
