@@ -9,9 +9,9 @@ Game::Game(Platform& platform)
     : platform(platform), sharedObject(platform.storage.open(saved::mainStore)), career(sharedObject), sites(platform),
       rPTestApp(sites), sounds(platform.audio, platform.clock),
       fleet(*this, platform.clock, platform.random, platform.graveyard), playfield(add<Playfield>(platform, fleet)),
-      infoBar(add<InfoBar>(*this)), layers{add(), add(), add(), add(), add(), add(), add()}, switches(*this),
+      infoBar(add<InfoBar>(*this)), layers{add(), add(), add(), add(), add(), add(), add(), add()}, switches(*this),
       scoring(*this), panels(*this, layers.panel), messages(*this, layers.bubble, layers.dialogs), notams(*this),
-      occurrences(*this), levels(*this, layers.clock, layers.levelPopup), controlInterface(*this),
+      occurrences(*this), levels(*this, layers.clock, layers.levelPopup, layers.result), controlInterface(*this),
       screens(*this, layers.screens) {
     addSetSaves();
     playfield.updateBackground(airfield());

@@ -89,6 +89,7 @@ private:
         Node& bubble;
         Node& levelPopup;
         Node& panel;
+        Node& result; // over the panel, which the end of a level leaves open
         Node& dialogs;
         Node& screens;
     } layers;

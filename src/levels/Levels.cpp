@@ -8,8 +8,8 @@
 
 namespace orvane {
 
-Levels::Levels(Game& game, Node& clockLayer, Node& popupLayer)
-    : choosePath(game), game(game), clockLayer(clockLayer), popupLayer(popupLayer) {}
+Levels::Levels(Game& game, Node& clockLayer, Node& popupLayer, Node& resultLayer)
+    : choosePath(game), game(game), clockLayer(clockLayer), popupLayer(popupLayer), resultLayer(resultLayer) {}
 
 void Levels::openAirport(const Airport& airport) {
     stage = Stage::open;
@@ -72,10 +72,8 @@ void Levels::levelOver(bool success) {
     if (std::exchange(stage, Stage::over) == Stage::over)
         return;
     removeLevelPopup();
-    levelPopup = &popupLayer.add<LevelOverPopup>(game, success);
+    levelPopup = &resultLayer.add<LevelOverPopup>(game, success);
     game.pause();
-    // An open panel would lie over the result.
-    game.panels.closePanel();
     game.sounds.playResult(success);
     game.sharedObject.flush();
 }

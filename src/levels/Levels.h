@@ -8,7 +8,8 @@ namespace orvane {
 // Takes a level from its set-up, through the choice of a mode, to its result.
 class Levels {
 public:
-    Levels(Game& game, Node& clockLayer, Node& popupLayer);
+    // The result goes on a layer of its own, above any panel open when the level ends.
+    Levels(Game& game, Node& clockLayer, Node& popupLayer, Node& resultLayer);
 
     // The airport with nothing on it and no question asked.
     void openAirport(const Airport& airport);
@@ -26,7 +27,7 @@ public:
     [[nodiscard]] bool modeChosen() const { return choosePath.aircraftTimer.isSet(); }
     [[nodiscard]] bool isOver() const { return stage == Stage::over; }
     [[nodiscard]] bool popupShown() const { return levelPopup != nullptr; }
-    void setPopupVisible(bool visible) { popupLayer.visible = visible; }
+    void setPopupVisible(bool visible) { popupLayer.visible = resultLayer.visible = visible; }
 
     ChoosePath choosePath;
 
@@ -40,6 +41,7 @@ private:
     Game& game;
     Node& clockLayer;
     Node& popupLayer;
+    Node& resultLayer;
     Node* levelPopup = nullptr;
     Stage stage = Stage::closed;
 };

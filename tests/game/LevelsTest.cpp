@@ -248,12 +248,22 @@ TEST_F(LevelsTest, ATimeTrialShowsItsMovementsWhenAGateIsGivenLate) {
     EXPECT_EQ(game.infoBar.text("score").get(), "1");
 }
 
-TEST_F(LevelsTest, NoPanelCoversTheResult) {
+// The end of a level leaves an open panel as it was, and its result lies over it.
+TEST_F(LevelsTest, TheResultLiesOverAPanelLeftOpen) {
     startLevel(KLAS, buildingTraffic);
     select(0);
     stageCollision();
     frames(120);
-    EXPECT_FALSE(game.panels.isOpenFor(slot(0)));
+    EXPECT_TRUE(game.panels.isOpenFor(slot(0)));
+    std::vector<std::string> shown;
+    for (const Sprite& sprite : host.stage.sprites(1))
+        if (const auto* text = std::get_if<Picture::Text>(&sprite.picture->content))
+            shown.push_back(text->text);
+    const auto panel = std::ranges::find(shown, std::string(slot(0).type->name) + ": " + slot(0).callsign);
+    const auto result = std::ranges::find(shown, "A CRASH HAS ENDED YOUR SHIFT");
+    ASSERT_NE(panel, shown.end());
+    EXPECT_GT(result, panel) << "drawn above it";
+    EXPECT_NE(result, shown.end());
 }
 
 TEST_F(LevelsTest, Move100IsWonAtAHundredAndLostByACrashAndAFineIsNoMovement) {
