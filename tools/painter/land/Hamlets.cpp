@@ -51,7 +51,8 @@ void paintHamlets(Canvas& canvas, const Element& element) {
         const double width = length * dice.between(0.5, 0.85);
         const Point along = direction(uphill.right().angle() + dice.between(-0.45, 0.45));
         const Outline footprint = rectangle({at, along}, length, width);
-        if (!canvas.isFree(footprint.inset(-1.2)))
+        const Outline yard = rectangle({at - uphill * 0.6, along}, length + dice.between(1, 3), width + 2.4);
+        if (!canvas.isFree(yard.inset(-0.6)))
             continue;
         const bool isFlat = dice.chance(0.1);
         houses.push_back({footprint, dice.between(1.6, isLarge ? 4 : 2.8),
@@ -60,7 +61,6 @@ void paintHamlets(Canvas& canvas, const Element& element) {
             houses.push_back({rectangle({at + along * (length * 0.3) + along.right() * (width * 0.65), along},
                                         length * 0.35, width * 0.7),
                               houses.back().height * 0.8, houses.back().roof.lit(0.95), false});
-        const Outline yard = rectangle({at - uphill * 0.6, along}, length + dice.between(1, 3), width + 2.4);
         canvas.fill({yard}, rgb(0xcfc3a6).mixed(rgb(0x7b8d4e), dice.between(0, 0.7)).faded(0.55));
         canvas.take({yard});
     }

@@ -62,12 +62,12 @@ private:
         const double spur = sum / 5;
         if (!isFlank)
             return spur + 9 * fractal(at, 62, 2, 60) * ramp(0, 30, spur);
-        return 0.75 * std::min(spur, 38.0) + 6 * fractal(at, 62, 2, 60) * ramp(0, 20, spur) - 5 * gully(at);
+        return 1.3 * std::min(spur, 46.0) + 6 * fractal(at, 62, 2, 60) * ramp(0, 20, spur) - 6 * gully(at);
     }
 
     /// The height that the terraces follow.
     double level(Point at, double ground) const {
-        return ground + (isFlank ? at.dot(uphill) : 0) + 2.2 * fractal(at, 36, 3, 67);
+        return ground + (isFlank ? at.dot(uphill) + 7 * fractal(at, 90, 2, 77) : 0) + 2.2 * fractal(at, 36, 3, 67);
     }
 
     /// Nearly 1 down the middle of a dry ravine that runs down the flank.
