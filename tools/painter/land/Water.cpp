@@ -181,7 +181,7 @@ void paintFloes(Canvas& canvas, const Element& element) {
     for (const Outline& plate :
          divide(frameAround(element.shape, 1.45), {1.45, size * 3, size * 2.2, 0.6}, dice).parcels) {
         const double pack = packing(plate.centre());
-        const double piece = size * std::exp(dice.between(-1.7, 0.8) + 0.5 * pack);
+        const double piece = size * std::exp(dice.between(-1.7, 1.1) + 0.4 * pack);
         for (Outline floe :
              divide(plate, {dice.between(0, pi), piece, piece * dice.between(0.5, 1), 0.7}, dice).parcels) {
             const Point centre = floe.centre();
@@ -192,9 +192,12 @@ void paintFloes(Canvas& canvas, const Element& element) {
             const double shrink = 1 - dice.between(0.04, 0.12) - 0.35 * (1 - here) * dice.between(0, 1);
             for (Point& point : floe.points)
                 point = centre + (point - centre) * shrink;
-            floe = blunted(blunted(floe, dice), dice).roughened(std::min(1.0, floe.length() * 0.015));
+            // Small cakes grind round; a wide floe keeps the broken edges it cracked along.
+            const bool isWide = floe.length() > 55;
+            floe = blunted(isWide ? floe : blunted(floe, dice), dice)
+                       .roughened(isWide ? 1.6 : std::min(1.0, floe.length() * 0.015));
             const double silt = dice.chance(0.35) ? dice.between(0.2, 0.65) : dice.between(0, 0.15);
-            const Colour top = rgb(0xe4ebf0)
+            const Colour top = rgb(0xd8e0e7)
                                    .mixed(rgb(0x9aa4a8), dice.between(0, 0.45))
                                    .mixed(rgb(0x8a8678), silt)
                                    .lit(1 + 0.05 * noise(centre, 40, 39));
