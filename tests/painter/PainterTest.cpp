@@ -54,6 +54,21 @@ TEST(Painter, ScatterKeepsOffTakenGround) {
     }
 }
 
+TEST(Painter, HamletsKeepOffTakenGroundAndThinOutUphill) {
+    const Canvas canvas = painted(R"(<rect class="keep-clear" width="40" height="200"/>
+        <rect class="hamlets" data-uphill="-90" data-thinning="70" width="200" height="200"/>)");
+    const auto built = [&](double left, double top, double width, double height) {
+        double cover = 0;
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                cover += canvas.cover({left + column + 0.5, top + row + 0.5});
+        return cover;
+    };
+    EXPECT_EQ(built(0, 0, 40, 200), 0);
+    EXPECT_GT(built(40, 150, 160, 50), 300);
+    EXPECT_GT(built(40, 150, 160, 50), 4 * built(40, 0, 160, 50));
+}
+
 TEST(Painter, CreeksRunInFromTheShoreAndBranchAsTheyNarrow) {
     const Point middle{100, 100};
     Dice dice(7);

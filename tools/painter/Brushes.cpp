@@ -27,6 +27,7 @@ const std::map<std::string, Brush> brushes{
     {"parking", paintParking},
     {"farmland", paintFarmland},
     {"terracing", paintTerracing},
+    {"hamlets", paintHamlets},
     {"wood", paintWood},
     {"golf", paintGolf},
     {"pool", paintPool},

@@ -30,7 +30,7 @@ constexpr std::array<InfieldKind, 4> kinds{{
     {"grass", "#6a8448 #7f8e50", rgb(0x86a058), rgb(0xa89c68), rgb(0x44622f), 0.036, 0, {rgb(0x5c8040), rgb(0x8c9a54), rgb(0x74904a)}},
     {"desert", "#c0a680 #ad9470", rgb(0xd2bf9c), rgb(0x8e7c64), rgb(0x7c7450), 0.018, 0.15, {rgb(0xa87458), rgb(0x9a8c7a), rgb(0xc4a070)}},
     {"sand", "#d4bd94 #c6a97c", rgb(0xe0d0ac), rgb(0xa89474), rgb(0xb0946c), 0.016, 0.2, {rgb(0xc8a470), rgb(0xb8ac94), rgb(0xdcc8a0)}},
-    {"snow", "#e2e8ef #ccd8e5", rgb(0xf4f6f8), rgb(0x9c9c94), rgb(0xa4b8d0), 0.006, 1, {rgb(0xd0dcea), rgb(0xe8edf2), rgb(0xc4d0dc)}},
+    {"snow", "#c4cdd8 #aebbcb", rgb(0xd2dae3), rgb(0x8c8c84), rgb(0x8ea4bc), 0.016, 1, {rgb(0xb4c2d2), rgb(0xc8d1db), rgb(0xa9b7c8)}},
 }};
 // clang-format on
 

@@ -35,8 +35,15 @@ Colour tufts(Point at, Colour base) {
     return base.lit(1 + 0.06 * fractal(at, 4, 2, 5));
 }
 
+/// Snow that the wind has combed into drifts, each with a sunlit flank and a shaded lee, and scoured thin in places.
 Colour drifts(Point at, Colour base) {
-    return base.mixed(rgb(0xa2b6d0), 0.4 * ramp(0, 0.8, fractal({at.x * 0.3 + at.y * 0.15, at.y}, 6, 3, 5)));
+    const auto combed = [](Point p) { return fractal({p.x * 0.3 + p.y * 0.15, p.y}, 6, 3, 5); };
+    const auto drift = [](Point p) { return fractal({p.x * 0.45 + p.y * 0.2, p.y - p.x * 0.15}, 11, 3, 15); };
+    const double lee = drift(at + shadowStep * 0.9) - drift(at);
+    const double scoured = ramp(0.45, 0.8, noise(at, 16, 16) + 0.35 * noise(at, 2.5, 17) + 0.2 * noise(at, 60, 18));
+    return base.mixed(rgb(0x8fa4c0), 0.42 * ramp(0, 0.8, combed(at)))
+        .lit(1 + std::clamp(lee * 1.2, -0.12, 0.08) + 0.04 * noise(at, 45, 19))
+        .mixed(rgb(0x8a8a7c), 0.3 * scoured);
 }
 
 Colour creeks(Point at, Colour base) {

@@ -21,6 +21,7 @@ void paintBuilding(Canvas& canvas, const Element& element);
 void paintParking(Canvas& canvas, const Element& element);
 void paintFarmland(Canvas& canvas, const Element& element);
 void paintTerracing(Canvas& canvas, const Element& element);
+void paintHamlets(Canvas& canvas, const Element& element);
 void paintCourtyards(Canvas& canvas, const Element& element);
 void paintWood(Canvas& canvas, const Element& element);
 void paintTreeLine(Canvas& canvas, const Element& element);

@@ -140,20 +140,77 @@ void paintFloes(Canvas& canvas, const Element& element) {
     Dice dice = element.dice();
     const double size = element.number("data-size", 16);
     const double density = element.number("data-density", 0.55);
-    for (const Outline& plate : divide(frameAround(element.shape, 0.5), {0.5, size, size, 0.5}, dice).parcels) {
-        const double packed = density + 0.6 * noise(plate.centre(), 70, 32);
-        const double piece = size * (dice.chance(packed) ? 2 : 0.35);
-        for (Outline floe : divide(plate, {1, piece, piece, 0.5}, dice).parcels) {
+    const Box box = bounds(element.shape).grown(size);
+
+    // How far out from the shore each point lies: ice freezes fast to the shore and piles up along it.
+    Sheet land(box.within(playfield.grown(40)), 2);
+    land.shade(land.box(), [&](Point at, Colour) { return canvas.isFree(at) ? Colour{} : Colour{}.faded(0); });
+    const DistanceField coast(land);
+    const auto offshore = [&](Point at) { return -coast.at(at); };
+
+    // The tide drives the pack along the shore in streaks, with open leads between; how close it lies at a point.
+    const auto packing = [&](Point at) {
+        const Point streaked{at.x + 6 * noise(at, 40, 33), at.y * 0.26};
+        return std::clamp(density + 0.55 * fractal(streaked, 30, 3, 32) + 0.3 * noise(at, 90, 34) +
+                              0.4 * ramp(50, 8, offshore(at)),
+                          0.0, 1.0);
+    };
+
+    // Slush and grease ice between the floes, thickest where the pack is.
+    canvas.shade(box, [&](Point at, Colour) {
+        if (canvas.isFree(at) || (!contains(element.shape, at) && offshore(at) > 20))
+            return Colour{}.faded(0);
+        const double pack = packing(at);
+        const double slush = pack * (0.35 + 0.5 * ramp(-0.3, 0.6, noise(at, 2.5, 35)) + 0.25 * noise(at, 0.8, 36));
+        const double rubble = fractal(at, 5, 3, 37);
+        const Colour fast = rgb(0xd2d9dc)
+                                .mixed(rgb(0x8a8e84), 0.3 + 0.35 * rubble)
+                                .mixed(rgb(0x5e6a70), 0.6 * ramp(0.08, 0.0, std::abs(noise(at, 9, 40))));
+        const double belt = ramp(17 + 10 * noise(at, 25, 38), 8, offshore(at));
+        return rgb(0xa9b8be).mixed(fast, belt).faded(std::max(0.75 * slush, belt));
+    });
+
+    // A floe breaks into pieces of every size, from cakes as wide as a field to brash, and the wider the floe the
+    // rarer it is.
+    Shape shadows;
+    struct Floe {
+        Outline edge;
+        Colour top;
+    };
+    std::vector<Floe> floes;
+    for (const Outline& plate :
+         divide(frameAround(element.shape, 1.45), {1.45, size * 3, size * 2.2, 0.6}, dice).parcels) {
+        const double pack = packing(plate.centre());
+        const double piece = size * std::exp(dice.between(-1.7, 1.1) + 0.4 * pack);
+        for (Outline floe :
+             divide(plate, {dice.between(0, pi), piece, piece * dice.between(0.5, 1), 0.7}, dice).parcels) {
             const Point centre = floe.centre();
-            if (!contains(element.shape, centre) || canvas.isFree(centre) || floe.length() < 4 || !dice.chance(packed))
+            const double here = packing(centre);
+            if (!contains(element.shape, centre) || canvas.isFree(centre) || floe.length() < 2.5 ||
+                !dice.chance(here * 1.15 - 0.1) || offshore(centre) < 3)
                 continue;
-            const double shrink = dice.between(0.72, 1.0);
+            const double shrink = 1 - dice.between(0.04, 0.12) - 0.35 * (1 - here) * dice.between(0, 1);
             for (Point& point : floe.points)
                 point = centre + (point - centre) * shrink;
-            floe = blunted(floe, dice).roughened(0.9);
-            canvas.stroke({floe}, 1.1, rgb(0x9cc8d8).faded(0.35));
-            canvas.fill({floe}, rgb(0xdce6ee).mixed(rgb(0x8fabc2), dice.between(0, 0.9)));
+            // Small cakes grind round; a wide floe keeps the broken edges it cracked along.
+            const bool isWide = floe.length() > 55;
+            floe = blunted(isWide ? floe : blunted(floe, dice), dice)
+                       .roughened(isWide ? 1.6 : std::min(1.0, floe.length() * 0.015));
+            const double silt = dice.chance(0.35) ? dice.between(0.2, 0.65) : dice.between(0, 0.15);
+            const Colour top = rgb(0xd8e0e7)
+                                   .mixed(rgb(0x9aa4a8), dice.between(0, 0.45))
+                                   .mixed(rgb(0x8a8678), silt)
+                                   .lit(1 + 0.05 * noise(centre, 40, 39));
+            shadows.push_back(floe.moved(shadowStep * 0.7));
+            floes.push_back({floe, top});
         }
+    }
+    canvas.fill(shadows, shadowColour.faded(0.5));
+    for (const auto& [edge, top] : floes) {
+        canvas.fill({edge}, top.lit(0.8));
+        const Outline face = edge.inset(std::min(0.7, edge.length() * 0.03));
+        canvas.fill({face}, top);
+        canvas.fill({face.cut(face.centre(), shadowStep * -1).inset(0.3)}, top.mixed(rgb(0xf6f9fb), 0.35).faded(0.5));
     }
 }
 
