@@ -51,16 +51,18 @@ cockpit() {
 }
 
 room=()
+# Engines sound under the radio, which nothing lowers: they leave a hollow where the pilots' words carry.
+engine=(equalizer 2000 0.7q -10 equalizer 700 1q -4)
 case $name in
-    Landing1) db=-31; jet 6.0 2.4 2500/1750 520 0 ;;
-    Landing2) db=-31; jet 5.2 2.0 3400/2500 900 -6 ;;
-    Landing3) db=-30; jet 6.6 2.8 2050/1400 380 0 ;;
-    takeoff1) db=-29; jet 7.0 3.2 1300/2900 600 0 ;;
-    takeoff2) db=-29; jet 6.0 2.6 1800/3900 1000 -4 ;;
-    takeoff3) db=-28; jet 7.8 3.6 1000/2400 430 0 ;;
+    Landing1) db=-34.5 room=("${engine[@]}"); jet 6.0 2.4 2500/1750 520 0 ;;
+    Landing2) db=-37 room=("${engine[@]}"); jet 5.2 2.0 3400/2500 900 -6 ;;
+    Landing3) db=-33.5 room=("${engine[@]}"); jet 6.6 2.8 2050/1400 380 0 ;;
+    takeoff1) db=-33 room=("${engine[@]}"); jet 7.0 3.2 1300/2900 600 0 ;;
+    takeoff2) db=-34.5 room=("${engine[@]}"); jet 6.0 2.6 1800/3900 1000 -4 ;;
+    takeoff3) db=-32 room=("${engine[@]}"); jet 7.8 3.6 1000/2400 430 0 ;;
     # Its sweeps fall evenly: sox draws a falling exponential sweep of a sawtooth on one side of zero only.
-    Prop_landing) db=-32.5; propeller 5.4 2.2 104-84 106-85 ;;
-    Prop3) db=-29; propeller 6.4 2.8 78/118 79.5/120 ;;
+    Prop_landing) db=-35 room=("${engine[@]}"); propeller 5.4 2.2 104-84 106-85 ;;
+    Prop3) db=-31.5 room=("${engine[@]}"); propeller 6.4 2.8 78/118 79.5/120 ;;
     v1_cockpit) db=-52; cockpit 100 500 ;;
     v2_cockpit) db=-52; cockpit 133 1100 ;;
     v3_cockpit) db=-52; cockpit 80 750 ;;
@@ -69,22 +71,22 @@ case $name in
         layer 0 synth 0.07 whitenoise sinc 1500-3800 fade t 0.004 0.07 0.05 pad 0.03 0.4
         layer -8 synth 0.02 square 1150 lowpass 3000 fade l 0 0.02 0.02 pad 0.02 ;;
     Click)
-        db=-36
+        db=-38
         layer 0 synth 0.07 sine 900/420 fade l 0.001 0.07 0.07
         layer -7 synth 0.025 whitenoise bandpass 2800 1.2q fade l 0 0.025 0.025 ;;
     Points)
-        db=-30 room=(pad 0 0.2 reverb 35 50 60)
+        db=-32 room=(pad 0 0.2 reverb 35 50 60)
         bell 0 784 1.0 -3; bell 0.09 1174.7 1.3 0 ;;
     Success)
-        db=-23 room=(pad 0 0.6 reverb 45 50 80)
+        db=-25 room=(pad 0 0.6 reverb 45 50 80)
         bell 0 523.3 1.2 -3; bell 0.13 659.3 1.2 -3; bell 0.26 784 1.2 -3; bell 0.42 1046.5 2.6 0; bell 0.56 1568 2 -9
         for hz in 130.8 261.6 329.6 392; do horn 0.42 $hz 1.5 -15; done ;;
     Failure)
-        db=-24 room=(pad 0 0.6 reverb 45 50 80)
+        db=-26 room=(pad 0 0.6 reverb 45 50 80)
         horn 0 311.1 0.42 -6; horn 0.38 293.7 0.42 -6; horn 0.76 261.6 1.5 -6
         horn 0 196 0.8 -10; horn 0.76 155.6 1.5 -10; horn 0.76 65.4 1.5 -8; bell 0.76 130.8 2 -4 ;;
     Crash)
-        db=-21 room=(reverb 55 60 100)
+        db=-23 room=(reverb 55 60 100)
         layer 0 synth 1.8 sine 95/26 overdrive 8 fade l 0.002 1.8 1.8
         layer -2 synth 0.5 whitenoise lowpass 5000 overdrive 14 fade l 0.001 0.5 0.5
         layer 0 synth 3.6 brownnoise highpass 30 lowpass 420 tremolo 13 45 fade t 0.01 3.6 3.3

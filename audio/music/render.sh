@@ -15,13 +15,14 @@ fluidsynth -niq -f /dev/null -r 44100 -g 0.4 -O float -T wav -F "$work/played.wa
     -o synth.reverb.room-size=0.7 -o synth.reverb.damp=0.4 -o synth.reverb.width=0.9 -o synth.reverb.level=0.7 \
     "$soundfont" "$work/tune.mid"
 
-# The dip leaves room for the radio. The start stays where it is, and the end is cut only once the last notes have
-# died away: the short songs are started again on the bar, over that tail.
-sox "$work/played.wav" "$work/shaped.wav" highpass 38 equalizer 2400 0.7q -3 norm -3 \
+# Nothing makes way for the pilots, so the songs keep out of their words: a wide dip where speech carries, and a level
+# well under theirs. The start stays where it is, and the end is cut only once the last notes have died away: the
+# short songs are started again on the bar, over that tail.
+sox "$work/played.wav" "$work/shaped.wav" highpass 38 equalizer 2400 0.7q -3 equalizer 1800 0.6q -8 norm -3 \
     reverse silence 1 0.01 -60d fade h 0.4 reverse
 level "$work/shaped.wav" "$work/even.wav" -23
 
 # Rounds off the few sharpest attacks, so that speech and engines keep their headroom.
 sox "$work/even.wav" "$work/tamed.wav" compand 0.0001,0.08 3:-90,-90,-11,-11,0,-10 0 -90 0.001
-level "$work/tamed.wav" "$work/song.wav" -23
+level "$work/tamed.wav" "$work/song.wav" -27.5
 encode "$work/song.wav" "$out"

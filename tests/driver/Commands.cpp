@@ -104,10 +104,8 @@ void autopilot(Session& session, Arguments& arguments, Json&) {
     session.autopilot = setting == "on";
 }
 
-// record FILE [plain]: plain keeps the music up under the radio, as it once was.
 void record(Session& session, Arguments& arguments, Json&) {
-    const std::string file = arguments.next();
-    session.host.record(file, arguments.rest() != "plain");
+    session.host.record(arguments.next());
 }
 
 void shot(Session& session, Arguments& arguments, Json&) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -63,6 +64,39 @@ TEST(Mixer, ALoopKeepsToTheDevicesSamplesWhateverItsPace) {
         for (std::size_t at = 1; at < starts.size(); ++at)
             EXPECT_NEAR(starts[at] - starts[at - 1], 11025, 1) << "at pace " << pace << ", repeat " << at;
     }
+}
+
+// Music and effects keep their own volume while a pilot speaks: what the device hears is the plain sum of all that
+// plays.
+TEST(Mixer, NothingIsLoweredWhileAPilotSpeaks) {
+    struct Playing {
+        const char* clip;
+        float volume;
+        Mixer::Sample start;
+    };
+    const std::vector<Playing> music{{"Song4", 0.4F, 0}, {"takeoff2", 1, 4410}, {"Points", 1, 52000}};
+    const std::vector<Playing> radio{
+        {"v2_bigjet", 1, 22050}, {"v2_cockpit", 1, 22050}, {"v2_one", 1, 44100}, {"Gap", 1, 66150}};
+    const auto heard = [](std::initializer_list<const std::vector<Playing>*> parts) {
+        Mixer mixer;
+        Audio::Channel channel = 0;
+        for (const auto* part : parts)
+            for (const auto& [clip, volume, start] : *part)
+                mixer.add(++channel, shareDirectory() / "sounds" / (std::string(clip) + ".ogg"), volume, start);
+        // Four seconds, asked for as a device asks, a block at a time.
+        constexpr std::size_t block = 512;
+        std::vector<float> stereo(block * 690);
+        for (std::size_t at = 0; at < stereo.size(); at += block)
+            mixer.mix(std::span(stereo).subspan(at, block));
+        return stereo;
+    };
+    const auto together = heard({&music, &radio});
+    const auto musicAlone = heard({&music});
+    const auto radioAlone = heard({&radio});
+    float furthest = 0;
+    for (std::size_t at = 0; at < together.size(); ++at)
+        furthest = std::max(furthest, std::abs(together[at] - musicAlone[at] - radioAlone[at]));
+    EXPECT_LT(furthest, 1e-6F);
 }
 
 } // namespace

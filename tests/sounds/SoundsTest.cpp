@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace orvane {
@@ -9,12 +10,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 // Every clip lasts half a second, and ends only when the test says so.
 class SoundsTest : public testing::Test, public Audio {
 protected:
-    Channel play(std::string_view clip, double, std::function<void()> onComplete) override {
+    Channel play(std::string_view clip, double volume, std::function<void()> onComplete) override {
         played.emplace_back(clip);
+        volumes.emplace(clip, volume);
         starts.push_back(clock.now());
         completion = std::move(onComplete);
         return static_cast<Channel>(starts.size());
@@ -37,6 +40,7 @@ protected:
     std::vector<std::string> played;
     std::vector<double> starts;
     std::vector<std::string> loops;
+    std::map<std::string, double, std::less<>> volumes;
     std::set<Channel> stopped;
     std::function<void()> completion;
 };
@@ -100,6 +104,21 @@ TEST_F(SoundsTest, ShortSongsLoopOnTheBarAndLongOnesGiveWayAtTheirEnd) {
     sounds.startMusic(5);
     std::function(completion).operator()();
     EXPECT_THAT(heardWithin(0), ElementsAre("Song3", "Song5"));
+}
+
+TEST_F(SoundsTest, TheTitleSongIsQuieterThanTheAirportsAndAllElseIsAtFullVolume) {
+    for (int song = Sounds::titleSong; song <= 9; ++song) {
+        sounds.startMusic(song);
+        sounds.stopMusic();
+    }
+    sounds.playEffect("Crash");
+    sounds.playResult(false);
+    sounds.transmissionQueue(3, "BJT101", Phrase::none, "");
+    heardWithin(9000);
+    EXPECT_THAT(volumes, ElementsAre(Pair("Crash", 1), Pair("Failure", 1), Pair("Gap", 1), Pair("Song2", 0.2),
+                                     Pair("Song3", 0.4), Pair("Song4", 0.4), Pair("Song5", 0.4), Pair("Song6", 0.4),
+                                     Pair("Song7", 0.4), Pair("Song8", 0.4), Pair("Song9", 0.4), Pair("v3_budget", 1),
+                                     Pair("v3_cockpit", 1), Pair("v3_one", 1), Pair("v3_zero", 1)));
 }
 
 } // namespace

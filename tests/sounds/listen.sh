@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# listen.sh BUILD [SOUNDS [plain]]: plays two minutes of LAS VEGAS at its heaviest traffic on the autopilot, four
+# listen.sh BUILD [SOUNDS]: plays two minutes of LAS VEGAS at its heaviest traffic on the autopilot, four
 # times over, records what the player hears and the radio alone, and has a speech recogniser listen to every read-back
 # in both. It prints for each voice the share of words recognised alone and in the mix, and the words it heard that
 # were not said; then the loudness of the radio over all else while pilots speak, and the highest peak of the mix. It
 # fails if a voice loses more than 5 points of its words in the mix.
-# SOUNDS stands in for the game's recordings; plain keeps the music up under the radio.
+# SOUNDS stands in for the game's recordings.
 source "$(dirname "$0")/../../audio/common.sh"
 source "$(dirname "$0")/recogniser.sh"
 build=$(realpath "$1")
@@ -19,7 +19,7 @@ fi
 raw=(-t raw -r 44100 -c 2 -b 16 -e signed)
 i=0
 for seed in 1 2 3 4; do
-    printf '%s\n' "frames 40" "record $work/take ${3:-}" "click play_button" "frames 10" "click kLASplayButton" \
+    printf '%s\n' "frames 40" "record $work/take" "click play_button" "frames 10" "click kLASplayButton" \
         "frames 10" "click CONTINUOUS PLAY" "click I Want Vorlix!" "autopilot on" "frames $((120 * 32))" |
         "$drive" --seed $seed > "$work/answers"
     ! grep '"ok":false' "$work/answers" || exit 1

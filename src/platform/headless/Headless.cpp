@@ -72,7 +72,7 @@ void Headless::NotedAudio::note(std::string_view clip, Channel channel, double v
         return;
     const Mixer::Sample start = sampleForNow();
     log << start << ' ' << clip << '\n';
-    if (const Mixer::Layer layer = Mixer::layerOf(clip); layer == Mixer::Layer::radio || layer == Mixer::Layer::speech)
+    if (Mixer::onTheRadio(clip))
         radio.add(channel, fileOf(clip), static_cast<float>(volume), start);
 }
 
@@ -90,7 +90,7 @@ void Headless::NotedAudio::stopAll() {
     radio.stopAll();
 }
 
-void Headless::NotedAudio::record(const std::filesystem::path& file, bool givingWay) {
+void Headless::NotedAudio::record(const std::filesystem::path& file) {
     const auto open = [&file](std::ofstream& stream, const char* ending) {
         stream.open(file.string() + ending, std::ios::binary);
         if (!stream)
@@ -100,7 +100,6 @@ void Headless::NotedAudio::record(const std::filesystem::path& file, bool giving
     open(radioAlone, ".radio.raw");
     open(log, ".log");
     recordedFrom = std::llround(clock.now() * OggStream::sampleRate / 1000);
-    mixer.givesWay = givingWay;
     listened = true;
 }
 

@@ -27,7 +27,7 @@ public:
     void frames(int count);
     // FILE.raw is the whole mix, FILE.radio.raw the radio alone (16-bit stereo, 44.1 kHz); FILE.log has the start of
     // each clip.
-    void record(const std::filesystem::path& file, bool givingWay) { audio.record(file, givingWay); }
+    void record(const std::filesystem::path& file) { audio.record(file); }
     // A PNG of the stage, drawn as the real window would draw it.
     void shot(const std::filesystem::path& file, int width, int height);
     // The unseen window that draws shots of that size.
@@ -58,7 +58,7 @@ private:
         void stop(Channel channel) override;
         void stopAll() override;
 
-        void record(const std::filesystem::path& file, bool givingWay);
+        void record(const std::filesystem::path& file);
         void keepUp();
 
     private:

@@ -9,15 +9,15 @@
 
 namespace orvane {
 
-// Mixes the clips that play into the samples that a device asks for, each from the sample where it is due. While a
-// pilot speaks, music and engines give way to the radio.
+// Mixes the clips that play into the samples that a device asks for, each from the sample where it is due and at its
+// own volume: nothing is lowered to make room for another.
 class Mixer {
 public:
     using Sample = std::int64_t;
-    enum class Layer { effect, music, radio, speech };
 
-    // The layer of one of the game's clips, by its name.
-    static Layer layerOf(std::string_view clip);
+    // Whether one of the game's clips is heard over the radio (a pilot's words, the cockpit or the squelch), by its
+    // name.
+    static bool onTheRadio(std::string_view clip);
 
     // `every` samples after its start the clip starts again, over its own tail, until it is stopped.
     void add(Audio::Channel channel, const std::filesystem::path& file, float volume, Sample start, Sample every = 0);
@@ -34,16 +34,12 @@ public:
     // Whether anything plays or waits to.
     [[nodiscard]] bool idle() const;
 
-    // Whether music and engines give way to the radio.
-    bool givesWay = true;
-
 private:
     struct Voice {
         Audio::Channel channel;
         std::filesystem::path file;
         std::unique_ptr<OggStream> stream;
         float volume;
-        Layer layer;
         Sample start;
         Sample every;
         bool stopping = false;
@@ -51,14 +47,10 @@ private:
 
     void repeat(Sample end);
     bool mix(Voice& voice, std::span<float> stereo) const;
-    [[nodiscard]] bool speaking(Sample end) const;
-    void giveWay(std::span<float> music, std::span<float> effects, bool speaking);
 
     mutable std::mutex mutex; // the device mixes on a thread of its own
     std::list<Voice> voices;
     Sample samplesMixed = 0;
-    float ducked = 0; // how far music and engines have given way, from 0 to 1
-    Sample spokenUntil = -1;
 };
 
 } // namespace orvane
