@@ -42,6 +42,7 @@ void offerRunways(PanelSuper& panel, LandingPanel kind) {
 }
 
 void offerSpeeds(PanelSuper& panel, int slowerButton, bool withKeys, double shiftDown = 0) {
+    panel.buttonsLowered = shiftDown;
     if (panel.aircraft.speedAdjusted != SpeedAdjusted::slow)
         panel.offer(slowerButton, "SLOWER", &Aircraft::slower, withKeys ? "1" : "").position.y += shiftDown;
     if (panel.aircraft.speedAdjusted != SpeedAdjusted::fast)

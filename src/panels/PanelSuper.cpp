@@ -52,8 +52,8 @@ void PanelSuper::fitGlass(Edge edge) {
     glass.gotoAndStop(1);
     const Box shown = has("buttons") ? part("buttons").bounds() : Box{};
     if (shown.height() > 0) {
-        part("buttons").position.y = firstRow - nearest(shown.top);
-        const double bottom = firstRow + shown.height() + margin;
+        part("buttons").position.y = firstRow + buttonsLowered - nearest(shown.top);
+        const double bottom = firstRow + buttonsLowered + shown.height() + margin;
         for (int frame = 2; frame <= glass.frameCount() && glass.bounds().bottom < bottom; ++frame)
             glass.gotoAndStop(frame);
     }

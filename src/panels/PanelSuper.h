@@ -33,6 +33,8 @@ public:
     Aircraft& aircraft;
     // The panel's own keys, by key code. They act after the keys that all panels share.
     std::map<int, Action> keys;
+    // How far the airport has moved the shown buttons down from their places, which the glass keeps.
+    double buttonsLowered = 0;
 };
 
 } // namespace orvane

@@ -53,6 +53,10 @@ TEST_F(PanelsTest, ButtonsMoveOnlyWhereTheAirportAsksForIt) {
             const Point speeds = buttonAt(*airport, phase, "button_5") - buttonAt(*airport, phase, "button_1");
             EXPECT_EQ(speeds, (Point{0, 160})) << airport->icao;
         }
+    // FUNCHAL offers no runway there, and its speeds lie 40 lower in the glass than the first row would.
+    const double lowered =
+        buttonAt(LPMA, FlightPhase::inbound, "button_5").y - buttonAt(KLAS, FlightPhase::vectors, "button_1").y;
+    EXPECT_EQ(lowered, 40);
 }
 
 TEST_F(PanelsTest, AnAircraftIsWorkedFromTheEdgeOfTheScreenToItsGateAndOutAgain) {
