@@ -85,7 +85,7 @@ private:
         database.run("BEGIN IMMEDIATE");
         database.run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)");
         for (const auto& [key, value] : values)
-            database.run("REPLACE INTO store VALUES (?, ?)", {key, toColumn(value)});
+            database.run("REPLACE INTO store (key, value) VALUES (?, ?)", {key, toColumn(value)});
         database.run("COMMIT");
     }
 

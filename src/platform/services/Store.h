@@ -17,10 +17,13 @@ public:
 
     virtual ~Store() = default;
 
-    // A value of another type reads as absent, but a whole number as found on disk is a flag or a number as asked.
+    // A value of another type reads as absent. But a number as found on disk is also a flag, 0 for false, and text
+    // that reads wholly as a number is also that number, as a column declared to hold text gives them back.
     [[nodiscard]] std::optional<bool> flag(std::string_view key) const;
     [[nodiscard]] std::optional<double> number(std::string_view key) const;
     [[nodiscard]] std::optional<std::string> text(std::string_view key) const;
+    // Whether the key holds any value, readable or not.
+    [[nodiscard]] bool has(std::string_view key) const { return values.contains(key); }
 
     void setFlag(std::string_view key, bool value);
     void setNumber(std::string_view key, double value);
