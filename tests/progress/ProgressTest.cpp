@@ -1,6 +1,8 @@
 #include "airports/Airport.h"
+#include "platform/base/Clock.h"
 #include "platform/services/Sqlite.h"
 #include "platform/services/SqliteStorage.h"
+#include "progress/Autosave.h"
 #include "progress/AwardNote.h"
 #include "progress/Career.h"
 #include "progress/SaveScore.h"
@@ -22,7 +24,7 @@ using testing::IsEmpty;
 // Keeps a copy of what a restart would find.
 class MemoryStore : public Store {
 public:
-    void flush() override { flushed = values; }
+    void save() override { flushed = values; }
     void restart() { values = flushed; }
 
     using Store::values;
@@ -249,6 +251,33 @@ TEST_F(Progress, NonsenseInTheStoreReadsAsSaneValues) {
     }
     store.values.clear();
     EXPECT_TRUE(SaveScore::save(store, {.airport = &KLAS, .score = 10}));
+}
+
+// A minute of play after the last flush, whoever made it, whatever has changed is flushed.
+TEST_F(Progress, AutosaveFlushesAMinuteOfPlayAfterTheLastFlush) {
+    Autosave autosave(store);
+    const auto flushesAfter = [&](double seconds) {
+        for (int frame = 0; frame < seconds * Clock::framesPerSecond; ++frame)
+            autosave.playFrame();
+        return store.flushes();
+    };
+    const int before = store.flushes();
+    career.countMovement({.airport = &KLAS});
+    EXPECT_EQ(flushesAfter(59), before);
+    EXPECT_EQ(flushesAfter(1), before + 1);
+    store.restart();
+    EXPECT_EQ(career.totalMovements(), 1);
+
+    EXPECT_EQ(flushesAfter(180), before + 1) << "with nothing changed";
+    career.countMovement({.airport = &KLAS});
+    EXPECT_EQ(flushesAfter(1.0 / Clock::framesPerSecond), before + 2) << "at once, long after the last";
+
+    career.countMovement({.airport = &KLAS});
+    flushesAfter(30);
+    career.countCrash();
+    career.countMovement({.airport = &KLAS});
+    EXPECT_EQ(flushesAfter(59), before + 3) << "a minute after the crash was counted";
+    EXPECT_EQ(flushesAfter(1), before + 4);
 }
 
 // A tool that declared the table's values to be text gives every one of them back as text.

@@ -1,4 +1,5 @@
 #include "driver/Session.h"
+#include "progress/SavedData.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -65,6 +66,37 @@ TEST_F(WholeCareer, AWonMove100IsSavedAtOnceWithItsLastMovement) {
     const Session second(2, afterACrash());
     EXPECT_EQ(second.game.sharedObject.flag("achievement18"), true);
     EXPECT_EQ(second.game.career.totalMovements(), 100);
+}
+
+// A shift of continuous play may run for hours. What it brings reaches the disk within a minute of play.
+TEST_F(WholeCareer, ContinuousPlayIsSavedAsItGoes) {
+    Session first(1, data);
+    for (const char* control : {"PLAY", "LAS VEGAS", "CONTINUOUS PLAY", "I Can Handle Traffic"})
+        first.click(control);
+    first.autopilot = true;
+    const auto onDisk = [this](std::string_view key) {
+        SqliteStorage storage(data);
+        return saved::count(storage.open(saved::mainStore), key);
+    };
+    int behind = 0;
+    int longestBehind = 0;
+    for (int second = 0; second < 10 * 60; ++second) {
+        first.frames(Clock::framesPerSecond);
+        behind = onDisk(saved::totalMovements) == first.game.career.totalMovements() ? 0 : behind + 1;
+        longestBehind = std::max(longestBehind, behind);
+    }
+    EXPECT_GE(first.game.career.totalMovements(), 40);
+    EXPECT_LE(longestBehind, 60);
+
+    // A pause is no play.
+    first.autopilot = false;
+    first.game.sharedObject.setNumber("receivedMessageNumber", 1);
+    first.game.pause();
+    first.frames(2 * 60 * Clock::framesPerSecond);
+    EXPECT_EQ(onDisk("receivedMessageNumber"), 0);
+    first.game.unPause();
+    first.frames(60 * Clock::framesPerSecond);
+    EXPECT_EQ(onDisk("receivedMessageNumber"), 1);
 }
 
 // Whichever flushed last would undo what the other saved.

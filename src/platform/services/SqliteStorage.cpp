@@ -47,7 +47,7 @@ public:
         saved = values;
     }
 
-    void flush() override {
+    void save() override {
         if (file.empty() || (values == saved && written))
             return;
         try {

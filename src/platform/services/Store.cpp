@@ -65,14 +65,23 @@ std::optional<std::string> Store::text(std::string_view key) const {
 
 void Store::setFlag(std::string_view key, bool value) {
     values[std::string(key)] = value;
+    unflushed = true;
 }
 
 void Store::setNumber(std::string_view key, double value) {
     values[std::string(key)] = value;
+    unflushed = true;
 }
 
 void Store::setText(std::string_view key, std::string value) {
     values[std::string(key)] = std::move(value);
+    unflushed = true;
+}
+
+void Store::flush() {
+    unflushed = false;
+    ++flushCount;
+    save();
 }
 
 } // namespace orvane

@@ -30,10 +30,20 @@ public:
     void setText(std::string_view key, std::string value);
 
     // All or nothing. A failure leaves the old data as it was.
-    virtual void flush() = 0;
+    void flush();
+    // Whether a value was set since the last flush.
+    [[nodiscard]] bool changed() const { return unflushed; }
+    // How many flushes were asked for, so that one who flushes now and then can tell when another did.
+    [[nodiscard]] int flushes() const { return flushCount; }
 
 protected:
+    virtual void save() = 0;
+
     std::map<std::string, Value, std::less<>> values;
+
+private:
+    bool unflushed = false;
+    int flushCount = 0;
 };
 
 // Opens stores by name, and flushes them all when it goes.
