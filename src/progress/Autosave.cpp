@@ -16,7 +16,7 @@ void Autosave::playFrame() {
         framesSinceFlush = 0;
     }
     if (++framesSinceFlush >= minuteOfPlay && store.changed())
-        store.flush();
+        store.flushAside();
 }
 
 } // namespace orvane

@@ -129,6 +129,20 @@ TEST_F(SavedStore, KeepsWritingToATableOfOtherColumns) {
     }
 }
 
+// A flush aside goes on while the game plays. However the two kinds of flush meet, the last values stand.
+TEST_F(SavedStore, AFlushAsideEndsBeforeTheNextFlush) {
+    SqliteStorage storage(folder.path);
+    Store& store = storage.open("game");
+    for (int generation = 1; generation <= 20; ++generation) {
+        fill(store, generation);
+        store.flushAside();
+        if (generation % 5 == 0) {
+            store.flush();
+            EXPECT_EQ(saved(), generation);
+        }
+    }
+}
+
 TEST_F(SavedStore, MovesEveryDamagedFileAside) {
     save(1);
     const std::string sound = folder.read("game.sqlite");

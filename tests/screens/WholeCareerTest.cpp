@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace orvane {
 namespace {
 
@@ -78,15 +80,24 @@ TEST_F(WholeCareer, ContinuousPlayIsSavedAsItGoes) {
         SqliteStorage storage(data);
         return saved::count(storage.open(saved::mainStore), key);
     };
-    int behind = 0;
-    int longestBehind = 0;
+    // The disk is written beside the game, which plays far faster than real time here, so it is given a moment.
+    const auto reachesTheDisk = [&](std::string_view key, int count) {
+        for (int tries = 0; tries < 500; ++tries) {
+            if (onDisk(key) >= count)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    // Each second, the count of a minute and a second before must have reached the disk.
+    std::vector<int> counted;
     for (int second = 0; second < 10 * 60; ++second) {
         first.frames(Clock::framesPerSecond);
-        behind = onDisk(saved::totalMovements) == first.game.career.totalMovements() ? 0 : behind + 1;
-        longestBehind = std::max(longestBehind, behind);
+        counted.push_back(first.game.career.totalMovements());
+        if (second > 61 && !reachesTheDisk(saved::totalMovements, counted.at(second - 61)))
+            FAIL() << "at " << second << " s of play";
     }
-    EXPECT_GE(first.game.career.totalMovements(), 40);
-    EXPECT_LE(longestBehind, 60);
+    EXPECT_GE(counted.back(), 40);
 
     // A pause is no play.
     first.autopilot = false;
@@ -96,7 +107,7 @@ TEST_F(WholeCareer, ContinuousPlayIsSavedAsItGoes) {
     EXPECT_EQ(onDisk("receivedMessageNumber"), 0);
     first.game.unPause();
     first.frames(60 * Clock::framesPerSecond);
-    EXPECT_EQ(onDisk("receivedMessageNumber"), 1);
+    EXPECT_TRUE(reachesTheDisk("receivedMessageNumber", 1));
 }
 
 // Whichever flushed last would undo what the other saved.

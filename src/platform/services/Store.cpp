@@ -84,4 +84,10 @@ void Store::flush() {
     save();
 }
 
+void Store::flushAside() {
+    unflushed = false;
+    ++flushCount;
+    saveAside();
+}
+
 } // namespace orvane

@@ -31,6 +31,9 @@ public:
 
     // All or nothing. A failure leaves the old data as it was.
     void flush();
+    // The same, but the disk may be left to another thread, lest a slow one hold up a frame. The next flush waits for
+    // it to end.
+    void flushAside();
     // Whether a value was set since the last flush.
     [[nodiscard]] bool changed() const { return unflushed; }
     // How many flushes were asked for, so that one who flushes now and then can tell when another did.
@@ -38,6 +41,7 @@ public:
 
 protected:
     virtual void save() = 0;
+    virtual void saveAside() { save(); }
 
     std::map<std::string, Value, std::less<>> values;
 
