@@ -31,8 +31,8 @@ public:
 
     // All or nothing. A failure leaves the old data as it was.
     void flush();
-    // The same, but the disk may be left to another thread, lest a slow one hold up a frame. The next flush waits for
-    // it to end.
+    // The same, but the disk may be left to another thread, lest a slow one hold up a frame. A flush at once waits for
+    // that to end; another flush aside, while it runs, leaves it be.
     void flushAside();
     // Whether a value was set since the last flush.
     [[nodiscard]] bool changed() const { return unflushed; }
