@@ -5,6 +5,7 @@
 #include "Scene.h"
 #include "driver/Session.h"
 #include "platform/sdl/SdlWindow.h"
+#include "progress/SavedData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +120,44 @@ void SlowestFrame(benchmark::State& state) {
     state.counters["over30ms"] = static_cast<double>(times.end() - std::ranges::upper_bound(times, 30.0));
 }
 
+enum class Flush { none, aside, atOnce };
+
+// Frames of the busy shift with the saved progress changed in each, and flushed in every sixteenth: aside, as a long
+// shift does once a minute, at once, as a crash or a promotion does, or not at all. Against the display's 16.7 ms
+// between frames: the slowest frame, the slowest of those that flushed, the median, and those over 16.7 ms.
+void FlushingFrame(benchmark::State& state, Flush flush) {
+    std::string folder = std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX";
+    if (!mkdtemp(folder.data()))
+        return state.SkipWithError("there is no folder for the saves");
+    {
+        Session session(1, folder);
+        startBusyLevel(session);
+        drawFrame(session);
+        Store& store = session.game.sharedObject;
+        std::vector<double> times;
+        double slowestFlushing = 0;
+        for ([[maybe_unused]] auto frame : state) {
+            const bool flushing = flush != Flush::none && times.size() % 16 == 0;
+            store.setNumber(saved::totalMovements, static_cast<double>(times.size()));
+            const double start = millisecondsNow();
+            session.frames(1);
+            if (flushing && flush == Flush::aside)
+                store.flushAside();
+            if (flushing && flush == Flush::atOnce)
+                store.flush();
+            drawFrame(session);
+            times.push_back(millisecondsNow() - start);
+            slowestFlushing = std::max(slowestFlushing, flushing ? times.back() : 0);
+        }
+        state.counters["flushingSlowest_ms"] = slowestFlushing;
+        std::ranges::sort(times);
+        state.counters["slowest_ms"] = times.back();
+        state.counters["median_ms"] = times.at(times.size() / 2);
+        state.counters["over16ms"] = static_cast<double>(times.end() - std::ranges::upper_bound(times, 1000.0 / 60));
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // From the click on a card to the level's first frame, round the twelve airports.
 void LevelChange(benchmark::State& state) {
     Session session;
@@ -183,6 +222,21 @@ BENCHMARK_CAPTURE(PartsFrame, openGl, SdlWindow::Painting::openGl)
 BENCHMARK(BareFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(SlowestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600 * Clock::framesPerSecond);
 BENCHMARK(LevelChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+BENCHMARK_CAPTURE(FlushingFrame, aside, Flush::aside)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(960)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(FlushingFrame, atOnce, Flush::atOnce)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(960)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(FlushingFrame, none, Flush::none)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(960)
+    ->Repetitions(3);
 
 } // namespace
 } // namespace orvane

@@ -12,6 +12,7 @@
 #include "panels/Panels.h"
 #include "platform/services/Store.h"
 #include "popups/Messages.h"
+#include "progress/Autosave.h"
 #include "progress/Career.h"
 #include "radar/Radars.h"
 #include "screens/Screens.h"
@@ -66,6 +67,7 @@ public:
     Store& sharedObject;
     Shift shift{.airport = &KLAS};
     Career career;
+    Autosave autosave{sharedObject};
     Sites sites;
     RPTestApp rPTestApp;
     Sounds sounds;

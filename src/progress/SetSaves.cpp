@@ -12,14 +12,15 @@ namespace {
 
 using Codes = std::initializer_list<std::string_view>;
 
-// A first value goes only where nothing readable is, so that a lost or mangled group flag costs no progress.
+// A first value goes only where there is none, so that a lost or mangled group flag costs no progress, and nor does
+// a value saved in a way this version can't read.
 void fillNumber(Store& store, std::string_view key) {
-    if (!store.number(key))
+    if (!store.has(key))
         store.setNumber(key, 0);
 }
 
 void fillFlag(Store& store, std::string_view key, bool value) {
-    if (!store.flag(key))
+    if (!store.has(key))
         store.setFlag(key, value);
 }
 
@@ -45,7 +46,7 @@ void switchOn(Store& store, std::initializer_list<std::string_view> keys) {
 void writeCareer(Store& store) {
     fillNumber(store, "receivedMessageNumber");
     fillNumber(store, saved::totalMovements);
-    if (!store.text(saved::rank))
+    if (!store.has(saved::rank))
         store.setText(saved::rank, std::string(firstRank));
     fillScores(store, {"KLAS", "CYVR", "PHNL", "KJFK", "KSFO"});
     switchOn(store, {"newbie_totalNewbie", saved::newbieVector});
@@ -89,8 +90,9 @@ constexpr std::array mainGroups{
     Group{"initialized9", writeNewestAirports},
 };
 
+// A flag that is there counts as set, whatever holds it, unless it reads as false.
 void writeIfMissing(Store& store, const Group& group) {
-    if (saved::isSet(store, group.flag))
+    if (store.has(group.flag) && store.flag(group.flag) != false)
         return;
     store.setFlag(group.flag, true);
     group.write(store);

@@ -1,4 +1,6 @@
 #include "platform/services/FolderLock.h"
+#include "platform/sdl/Desktop.h"
+#include "platform/services/System.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +57,27 @@ TEST(FolderLock, ACopyThatWasKilledLetsGo) {
     EXPECT_EQ(refusal(folder.path), "");
     close(ready[0]);
     close(ready[1]);
+}
+
+// Started from a menu, the game has no terminal in which to say why it does not appear.
+TEST(FolderLock, TheSecondCopyTellsThePlayerWhyItEnds) {
+    const ScratchFolder folder;
+    const char* usual = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> home = usual ? std::optional<std::string>(usual) : std::nullopt;
+    setenv("XDG_DATA_HOME", folder.path.c_str(), 1);
+    const FolderLock first(folder.path / "orvane");
+    std::vector<std::pair<std::string, std::string>> told;
+    const int status = runDesktop(
+        "Orvane", {160, 90}, [](Platform& platform) { platform.system.quit(); },
+        [&told](const std::string& title, const std::string& line) { told.emplace_back(title, line); });
+    if (home)
+        setenv("XDG_DATA_HOME", home->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(told, testing::ElementsAre(
+                          testing::Pair("Orvane", "Orvane: another copy of the game is using the saves in " +
+                                                      (folder.path / "orvane").string() + "; close it first")));
 }
 
 } // namespace

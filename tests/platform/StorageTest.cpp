@@ -70,25 +70,75 @@ TEST_F(SavedStore, KeepsEachTypeWithoutAnExplicitFlush) {
     EXPECT_EQ(store.text("digits"), "12");
     EXPECT_EQ(store.text(awkward), awkward);
 
-    EXPECT_FALSE(store.flag("whole"));
-    EXPECT_FALSE(store.number("digits"));
+    EXPECT_EQ(store.flag("whole"), true);
+    EXPECT_EQ(store.number("digits"), 12);
+    EXPECT_FALSE(store.number(awkward));
+    EXPECT_FALSE(store.text("whole"));
     EXPECT_FALSE(storage.open("other").number("whole"));
 }
 
-// As an older or hand-edited save may hold them.
+// As an older or hand-edited save may hold them, or a table whose values were declared to be text.
 TEST_F(SavedStore, ANumberReadsAsANumberWhateverSqliteTypeHoldsIt) {
-    for (const Sqlite::Value& stored : {Sqlite::Value{std::int64_t{500}}, Sqlite::Value{500.0}}) {
+    struct Case {
+        std::string column;
+        Sqlite::Value total;
+        Sqlite::Value on;
+    };
+    const std::vector<Case> cases{{"", std::int64_t{500}, std::int64_t{1}},
+                                  {"", 500.0, 1.0},
+                                  {"", "500", "1"},
+                                  {"", " 500 ", " 1.0"},
+                                  {"", "5e2", "+1"},
+                                  {"TEXT", std::int64_t{500}, std::int64_t{1}},
+                                  {"TEXT", 500.0, 1.0}};
+    for (const Case& saved : cases) {
         std::filesystem::remove(folder.path / "game.sqlite");
-        Sqlite(folder.path / "game.sqlite").run("CREATE TABLE store (key TEXT PRIMARY KEY, value)");
         Sqlite(folder.path / "game.sqlite")
-            .run("INSERT INTO store VALUES ('total', ?), ('off', 0), ('on', 1)", {stored});
+            .run("CREATE TABLE store (key TEXT PRIMARY KEY, value " + saved.column + ")");
+        Sqlite(folder.path / "game.sqlite")
+            .run("INSERT INTO store VALUES ('total', ?), ('off', 0), ('on', ?), ('word', '5 hundred')",
+                 {saved.total, saved.on});
         for (int run = 0; run < 2; ++run) {
             SqliteStorage storage(folder.path);
             Store& store = storage.open("game");
-            EXPECT_EQ(store.number("total"), 500) << "run " << run;
-            EXPECT_EQ(store.flag("off"), false);
-            EXPECT_EQ(store.flag("on"), true);
+            const auto shown = testing::PrintToString(saved.total) + " in a column of type '" + saved.column + "'";
+            EXPECT_EQ(store.number("total"), 500) << shown << ", run " << run;
+            EXPECT_EQ(store.flag("off"), false) << shown;
+            EXPECT_EQ(store.flag("on"), true) << shown;
+            EXPECT_EQ(store.number("word"), std::nullopt) << shown;
+            EXPECT_EQ(store.text("word"), "5 hundred") << shown;
             store.setNumber("other", run);
+        }
+    }
+}
+
+// As a tool or a later version might leave the table.
+TEST_F(SavedStore, KeepsWritingToATableOfOtherColumns) {
+    const std::vector<std::vector<std::string>> changes{
+        {"ALTER TABLE store ADD COLUMN note TEXT"},
+        {"DROP TABLE store", "CREATE TABLE store (value, key TEXT PRIMARY KEY)"}};
+    for (const auto& change : changes) {
+        std::filesystem::remove(folder.path / "game.sqlite");
+        save(1);
+        for (const std::string& statement : change)
+            Sqlite(folder.path / "game.sqlite").run(statement);
+        save(2);
+        EXPECT_EQ(saved(), 2) << change.back();
+        save(3);
+        EXPECT_EQ(saved(), 3) << change.back();
+    }
+}
+
+// A flush aside goes on while the game plays. However the two kinds of flush meet, the last values stand.
+TEST_F(SavedStore, AFlushAsideEndsBeforeTheNextFlush) {
+    SqliteStorage storage(folder.path);
+    Store& store = storage.open("game");
+    for (int generation = 1; generation <= 20; ++generation) {
+        fill(store, generation);
+        store.flushAside();
+        if (generation % 5 == 0) {
+            store.flush();
+            EXPECT_EQ(saved(), generation);
         }
     }
 }

@@ -1,9 +1,14 @@
 #include "airports/Airport.h"
+#include "platform/base/Clock.h"
+#include "platform/services/Sqlite.h"
+#include "platform/services/SqliteStorage.h"
+#include "progress/Autosave.h"
 #include "progress/AwardNote.h"
 #include "progress/Career.h"
 #include "progress/SaveScore.h"
 #include "progress/SavedData.h"
 #include "progress/SetSaves.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +24,7 @@ using testing::IsEmpty;
 // Keeps a copy of what a restart would find.
 class MemoryStore : public Store {
 public:
-    void flush() override { flushed = values; }
+    void save() override { flushed = values; }
     void restart() { values = flushed; }
 
     using Store::values;
@@ -82,10 +87,16 @@ TEST_F(Progress, AnOlderStoreGetsOnlyTheGroupsItLacks) {
     EXPECT_EQ(store.number("LSZH_bt_score"), 0);
 }
 
-// Every group flag lost or mangled at once: the first values go only where nothing can be read.
+// Every group flag lost or mangled at once: the first values go only where there are none. A flag that is there
+// counts as set unless it reads as false.
 TEST_F(Progress, AFlagThatIsLostOrMangledCostsNoProgress) {
-    const std::vector<std::optional<Store::Value>> flags{std::nullopt, false, 1.0, std::string("true")};
-    for (const auto& flag : flags) {
+    struct Case {
+        std::optional<Store::Value> flag;
+        bool groupsWritten;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, true}, {false, true}, {1.0, false}, {std::string("1"), false}, {std::string("true"), false}};
+    for (const auto& [flag, groupsWritten] : cases) {
         for (const std::string_view group : {"initialized", "initialized2", "initialized3", "initialized4",
                                              "initialized22", "initialized8", "initialized9"}) {
             if (flag)
@@ -100,6 +111,8 @@ TEST_F(Progress, AFlagThatIsLostOrMangledCostsNoProgress) {
         store.setFlag("musicOn", false);
         store.setNumber("crashes", 9);
         store.setFlag("Bronze_Vorlix_Award", true);
+        store.setNumber("Silver_Vorlix_Award", 1.0);
+        store.setText("KJFK_bt_score", "500");
         store.values.erase("KSFO_tt_score");
         store.setText("CYVR_tt_score", "lots");
         store.flush();
@@ -113,9 +126,13 @@ TEST_F(Progress, AFlagThatIsLostOrMangledCostsNoProgress) {
         EXPECT_EQ(store.flag("musicOn"), false);
         EXPECT_EQ(store.number("crashes"), 9);
         EXPECT_EQ(store.flag("Bronze_Vorlix_Award"), true);
-        EXPECT_EQ(store.number("KSFO_tt_score"), 0);
-        EXPECT_EQ(store.number("CYVR_tt_score"), 0);
-        EXPECT_EQ(store.flag("initialized"), true);
+        EXPECT_EQ(store.flag("Silver_Vorlix_Award"), true);
+        EXPECT_EQ(store.number("KJFK_bt_score"), 500);
+        EXPECT_EQ(store.text("CYVR_tt_score"), "lots");
+        EXPECT_EQ(saved::count(store, "CYVR_tt_score"), 0);
+        const auto shown = testing::PrintToString(flag);
+        EXPECT_EQ(store.number("KSFO_tt_score"), groupsWritten ? std::optional(0.0) : std::nullopt) << shown;
+        EXPECT_EQ(store.values.at("initialized"), groupsWritten ? Store::Value(true) : *flag) << shown;
     }
 }
 
@@ -220,9 +237,11 @@ TEST_F(Progress, NonsenseInTheStoreReadsAsSaneValues) {
         int count;
         double efficiency;
     };
-    for (const Case& odd : {Case{-5.0, 0, 0}, Case{12.75, 12, 12.75}, Case{1e300, saved::largestCount, 100},
-                            Case{std::numeric_limits<double>::quiet_NaN(), 0, 0}, Case{std::int64_t{12}, 12, 12},
-                            Case{true, 0, 0}, Case{std::string("many"), 0, 0}}) {
+    for (const Case& odd :
+         {Case{-5.0, 0, 0}, Case{12.75, 12, 12.75}, Case{1e300, saved::largestCount, 100},
+          Case{std::numeric_limits<double>::quiet_NaN(), 0, 0}, Case{std::int64_t{12}, 12, 12}, Case{true, 0, 0},
+          Case{std::string("many"), 0, 0}, Case{std::string(" 12.75"), 12, 12.75}, Case{std::string("5e2"), 500, 100},
+          Case{std::string("12 planes"), 0, 0}, Case{std::string("nan"), 0, 0}}) {
         for (auto& [key, value] : store.values)
             value = odd.stored;
         const auto* text = std::get_if<std::string>(&odd.stored);
@@ -234,6 +253,71 @@ TEST_F(Progress, NonsenseInTheStoreReadsAsSaneValues) {
     }
     store.values.clear();
     EXPECT_TRUE(SaveScore::save(store, {.airport = &KLAS, .score = 10}));
+}
+
+// A minute of play after the last flush, whoever made it, whatever has changed is flushed.
+TEST_F(Progress, AutosaveFlushesAMinuteOfPlayAfterTheLastFlush) {
+    Autosave autosave(store);
+    const auto flushesAfter = [&](double seconds) {
+        for (int frame = 0; frame < seconds * Clock::framesPerSecond; ++frame)
+            autosave.playFrame();
+        return store.flushes();
+    };
+    const int before = store.flushes();
+    career.countMovement({.airport = &KLAS});
+    EXPECT_EQ(flushesAfter(59), before);
+    EXPECT_EQ(flushesAfter(1), before + 1);
+    store.restart();
+    EXPECT_EQ(career.totalMovements(), 1);
+
+    EXPECT_EQ(flushesAfter(180), before + 1) << "with nothing changed";
+    career.countMovement({.airport = &KLAS});
+    EXPECT_EQ(flushesAfter(1.0 / Clock::framesPerSecond), before + 2) << "at once, long after the last";
+
+    career.countMovement({.airport = &KLAS});
+    flushesAfter(30);
+    career.countCrash();
+    career.countMovement({.airport = &KLAS});
+    EXPECT_EQ(flushesAfter(59), before + 3) << "a minute after the crash was counted";
+    EXPECT_EQ(flushesAfter(1), before + 4);
+}
+
+// A tool that declared the table's values to be text gives every one of them back as text.
+TEST(SavedCareer, OutlivesAColumnDeclaredAsText) {
+    const ScratchFolder folder;
+    const auto start = [&folder](const std::function<void(Store&, Career&)>& play) {
+        SqliteStorage storage(folder.path);
+        Store& store = storage.open(saved::mainStore);
+        SetSaves::initializeSavedData(store, storage.open(saved::newbieStore));
+        Career career(store);
+        play(store, career);
+    };
+    const Shift buildingTraffic{.airport = &KLAS, .gameMode = GameMode::buildingTraffic, .score = 900};
+    start([&](Store& store, Career& career) {
+        store.setNumber(saved::totalMovements, 1233);
+        career.countMovement(buildingTraffic);
+        SaveScore::save(store, buildingTraffic);
+        for (int i = 0; i < 10; ++i)
+            career.countCrash();
+        store.setFlag(saved::musicOn, false);
+    });
+    for (const char* statement :
+         {"ALTER TABLE store RENAME TO old", "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)",
+          "INSERT INTO store SELECT key, value FROM old", "DROP TABLE old"})
+        Sqlite(folder.path / (std::string(saved::mainStore) + ".sqlite")).run(statement);
+
+    const Award& bronzeCrash = *std::ranges::find(allAwards(), "Bronze_Crash_Award", &Award::key);
+    for (int run = 0; run < 3; ++run) {
+        start([&](Store& store, Career& career) {
+            EXPECT_EQ(career.totalMovements(), 1234) << "run " << run;
+            EXPECT_EQ(career.rank(), "Trainee");
+            EXPECT_EQ(SaveScore::getSavedScore(store, buildingTraffic), 900);
+            EXPECT_EQ(career.tally(Feat::crashes), 10);
+            EXPECT_TRUE(career.holds(bronzeCrash));
+            EXPECT_FALSE(saved::isOn(store, saved::musicOn));
+            store.setNumber("receivedMessageNumber", run + 1);
+        });
+    }
 }
 
 } // namespace

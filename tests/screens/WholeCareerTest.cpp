@@ -1,7 +1,10 @@
 #include "driver/Session.h"
+#include "progress/SavedData.h"
 #include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace orvane {
 namespace {
@@ -65,6 +68,46 @@ TEST_F(WholeCareer, AWonMove100IsSavedAtOnceWithItsLastMovement) {
     const Session second(2, afterACrash());
     EXPECT_EQ(second.game.sharedObject.flag("achievement18"), true);
     EXPECT_EQ(second.game.career.totalMovements(), 100);
+}
+
+// A shift of continuous play may run for hours. What it brings reaches the disk within a minute of play.
+TEST_F(WholeCareer, ContinuousPlayIsSavedAsItGoes) {
+    Session first(1, data);
+    for (const char* control : {"PLAY", "LAS VEGAS", "CONTINUOUS PLAY", "I Can Handle Traffic"})
+        first.click(control);
+    first.autopilot = true;
+    const auto onDisk = [this](std::string_view key) {
+        SqliteStorage storage(data);
+        return saved::count(storage.open(saved::mainStore), key);
+    };
+    // The disk is written beside the game, which plays far faster than real time here, so it is given a moment.
+    const auto reachesTheDisk = [&](std::string_view key, int count) {
+        for (int tries = 0; tries < 500; ++tries) {
+            if (onDisk(key) >= count)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    // Each second, the count of a minute and a second before must have reached the disk.
+    std::vector<int> counted;
+    for (int second = 0; second < 10 * 60; ++second) {
+        first.frames(Clock::framesPerSecond);
+        counted.push_back(first.game.career.totalMovements());
+        if (second > 61 && !reachesTheDisk(saved::totalMovements, counted.at(second - 61)))
+            FAIL() << "at " << second << " s of play";
+    }
+    EXPECT_GE(counted.back(), 40);
+
+    // A pause is no play.
+    first.autopilot = false;
+    first.game.sharedObject.setNumber("receivedMessageNumber", 1);
+    first.game.pause();
+    first.frames(2 * 60 * Clock::framesPerSecond);
+    EXPECT_EQ(onDisk("receivedMessageNumber"), 0);
+    first.game.unPause();
+    first.frames(60 * Clock::framesPerSecond);
+    EXPECT_TRUE(reachesTheDisk("receivedMessageNumber", 1));
 }
 
 // Whichever flushed last would undo what the other saved.

@@ -190,14 +190,21 @@ private:
 
 } // namespace
 
-int runDesktop(const std::string& title, Point stageSize, const std::function<void(Platform&)>& start) {
+void showMessageBox(const std::string& title, const std::string& line) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+}
+
+int runDesktop(const std::string& title, Point stageSize, const std::function<void(Platform&)>& start,
+               const TellFailure& tell) {
     // SDL turns SIGTERM and SIGINT into a quit event. A closed terminal should end the game as tidily.
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
     try {
         Desktop(title, stageSize).run(start);
         return 0;
     } catch (const std::exception& fault) {
-        std::cerr << title << ": " << fault.what() << '\n';
+        const std::string line = title + ": " + fault.what();
+        std::cerr << line << '\n';
+        tell(title, line);
         return 1;
     }
 }

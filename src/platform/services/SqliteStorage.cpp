@@ -2,6 +2,7 @@
 
 #include "platform/services/Sqlite.h"
 
+#include <future>
 #include <iostream>
 #include <utility>
 
@@ -47,17 +48,24 @@ public:
         saved = values;
     }
 
-    void flush() override {
-        if (file.empty() || (values == saved && written))
+    ~SqliteStore() override { settle(); }
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    void save() override {
+        settle();
+        if (due())
+            settle(attempt(values));
+    }
+
+    // A write that is still under way has the disk to itself; the next flush writes what this one would have.
+    void saveAside() override {
+        if (underWay.valid() && underWay.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
-        try {
-            write();
-            saved = values;
-            written = true;
-        } catch (const std::runtime_error& fault) {
-            if (!std::exchange(complained, true))
-                std::cerr << "Orvane: cannot save to " << file.string() << ": " << fault.what() << '\n';
-        }
+        settle();
+        if (due())
+            underWay =
+                std::async(std::launch::async, [this, copy = values]() mutable { return attempt(std::move(copy)); });
     }
 
 private:
@@ -77,15 +85,47 @@ private:
         written = true;
     }
 
+    [[nodiscard]] bool due() const { return !file.empty() && (values != saved || !written); }
+
+    // What was written, or why nothing was. It reads nothing that the game changes, so it may run on another thread.
+    struct Attempt {
+        decltype(values) written;
+        std::optional<std::string> fault;
+    };
+
+    Attempt attempt(decltype(values) copy) const {
+        try {
+            write(copy);
+            return {std::move(copy), std::nullopt};
+        } catch (const std::runtime_error& fault) {
+            return {{}, fault.what()};
+        }
+    }
+
+    void settle(Attempt done) {
+        if (!done.fault) {
+            saved = std::move(done.written);
+            written = true;
+        } else if (!std::exchange(complained, true)) {
+            std::cerr << "Orvane: cannot save to " << file.string() << ": " << *done.fault << '\n';
+        }
+    }
+
+    // Waits for a write under way.
+    void settle() {
+        if (underWay.valid())
+            settle(underWay.get());
+    }
+
     // Closing the connection rolls back whatever was not committed.
-    void write() {
+    void write(const decltype(values)& copy) const {
         fs::create_directories(file.parent_path());
         Sqlite database(file);
         database.run("PRAGMA synchronous = EXTRA");
         database.run("BEGIN IMMEDIATE");
         database.run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)");
-        for (const auto& [key, value] : values)
-            database.run("REPLACE INTO store VALUES (?, ?)", {key, toColumn(value)});
+        for (const auto& [key, value] : copy)
+            database.run("REPLACE INTO store (key, value) VALUES (?, ?)", {key, toColumn(value)});
         database.run("COMMIT");
     }
 
@@ -99,6 +139,7 @@ private:
     decltype(values) saved;
     bool written = false;
     bool complained = false;
+    std::future<Attempt> underWay;
 };
 
 } // namespace

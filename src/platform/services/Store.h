@@ -17,20 +17,37 @@ public:
 
     virtual ~Store() = default;
 
-    // A value of another type reads as absent, but a whole number as found on disk is a flag or a number as asked.
+    // A value of another type reads as absent. But a number as found on disk is also a flag, 0 for false, and text
+    // that reads wholly as a number is also that number, as a column declared to hold text gives them back.
     [[nodiscard]] std::optional<bool> flag(std::string_view key) const;
     [[nodiscard]] std::optional<double> number(std::string_view key) const;
     [[nodiscard]] std::optional<std::string> text(std::string_view key) const;
+    // Whether the key holds any value, readable or not.
+    [[nodiscard]] bool has(std::string_view key) const { return values.contains(key); }
 
     void setFlag(std::string_view key, bool value);
     void setNumber(std::string_view key, double value);
     void setText(std::string_view key, std::string value);
 
     // All or nothing. A failure leaves the old data as it was.
-    virtual void flush() = 0;
+    void flush();
+    // The same, but the disk may be left to another thread, lest a slow one hold up a frame. A flush at once waits for
+    // that to end; another flush aside, while it runs, leaves it be.
+    void flushAside();
+    // Whether a value was set since the last flush.
+    [[nodiscard]] bool changed() const { return unflushed; }
+    // How many flushes were asked for, so that one who flushes now and then can tell when another did.
+    [[nodiscard]] int flushes() const { return flushCount; }
 
 protected:
+    virtual void save() = 0;
+    virtual void saveAside() { save(); }
+
     std::map<std::string, Value, std::less<>> values;
+
+private:
+    bool unflushed = false;
+    int flushCount = 0;
 };
 
 // Opens stores by name, and flushes them all when it goes.
