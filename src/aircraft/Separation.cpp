@@ -64,12 +64,54 @@ const Aircraft* queueAhead(const Traffic& traffic, const Aircraft& aircraft) {
     return nullptr;
 }
 
-// A line for a full apron moves only when a gate frees, so only arrivals bound for that apron wait behind it; the rest
-// of the traffic passes, or the departures that would free a gate could wait for it for ever.
+// True if the aircraft would move on some day without the waiter moving first (or, with `waiterMoves`, once it has):
+// it moves by itself, gives way to one that moves on, or waits for a gate of an apron whose holder moves on.
+bool movesOn(const Traffic& traffic, const Aircraft& aircraft, const Aircraft& waiter, bool waiterMoves,
+             std::vector<const Aircraft*>& seen) {
+    if (&aircraft == &waiter)
+        return waiterMoves;
+    if (std::ranges::count(seen, &aircraft) > 0)
+        return false;
+    seen.push_back(&aircraft);
+    if (aircraft.stopForTraffic)
+        return movesOn(traffic, *aircraft.stopForTraffic, waiter, waiterMoves, seen);
+    const GateManager::ApronState* apron = traffic.gates.queueOf(aircraft);
+    return !apron || std::ranges::any_of(apron->gates, [&](const GateManager::Gate& gate) {
+        return !gate.blocked && (!gate.holder || movesOn(traffic, *gate.holder, waiter, waiterMoves, seen));
+    });
+}
+
+bool holdsAGate(const Traffic& traffic, const Aircraft& aircraft) {
+    return std::ranges::any_of(traffic.gates.aprons(), [&](const GateManager::ApronState& apron) {
+        return std::ranges::count(apron.gates, &aircraft, &GateManager::Gate::holder) > 0;
+    });
+}
+
+// Waiting for the other would close a ring that nothing else frees: the other moves on once the waiter has, and only
+// then, as when the gate that a line waits for is held by the one that would wait behind it. Only one that holds a
+// gate passes, so that of a ring the others stay in line.
+bool closesRing(const Traffic& traffic, const Aircraft& waiter, const Aircraft& other) {
+    if (!holdsAGate(traffic, waiter))
+        return false;
+    std::vector<const Aircraft*> seen;
+    if (!movesOn(traffic, other, waiter, true, seen))
+        return false;
+    seen.clear();
+    return !movesOn(traffic, other, waiter, false, seen);
+}
+
+// An arrival bound for the apron of a full queue makes for the very spot where the first of its line stands.
+bool boundForQueueOf(const Aircraft& aircraft, const Aircraft& queued) {
+    return aircraft.arrivalOrDeparture == Movement::arrival && aircraft.gate == 0 &&
+           aircraft.path->apron == queued.path->apron;
+}
+
+// A line for a full apron moves only when a gate frees. Whoever is bound for that apron lines up behind it; the rest of
+// the traffic waits for it too, but passes where waiting would close a ring, or a departure that would free a gate
+// could wait for it for ever.
 bool mayWaitFor(const Traffic& traffic, const Aircraft& waiter, const Aircraft& other) {
     const Aircraft* queued = queueAhead(traffic, other);
-    return !queued || (waiter.arrivalOrDeparture == Movement::arrival && waiter.gate == 0 &&
-                       waiter.path->apron == queued->path->apron);
+    return !queued || boundForQueueOf(waiter, *queued) || !closesRing(traffic, waiter, other);
 }
 
 void giveWay(Aircraft& a, Aircraft& b, const Traffic& traffic) {
@@ -120,7 +162,7 @@ bool ignoresTraffic(Aircraft& aircraft) {
 
 void keepApart(std::span<Aircraft* const> aircraft, const GateManager& gates) {
     const Traffic traffic{aircraft, gates};
-    // Some began to give way before the other joined a queue, or before their own gate came free.
+    // Some began to give way before the other joined a queue, or before the ring through a gate closed.
     for (Aircraft* one : aircraft)
         if (one->givingWay() && !mayWaitFor(traffic, *one, *one->stopForTraffic))
             one->resumeAfterGivingWay();
