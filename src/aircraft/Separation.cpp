@@ -114,12 +114,17 @@ bool mayWaitFor(const Traffic& traffic, const Aircraft& waiter, const Aircraft& 
     return !queued || boundForQueueOf(waiter, *queued) || !closesRing(traffic, waiter, other);
 }
 
+// One that taxis anyway gives way to nobody, and nobody to it.
+bool mayGiveWay(const Aircraft& aircraft, const Aircraft& other) {
+    return !aircraft.taxiAnyway && !other.taxiAnyway;
+}
+
 void giveWay(Aircraft& a, Aircraft& b, const Traffic& traffic) {
     const double angleOfA = angleOffNose(a, b);
     const double angleOfB = angleOffNose(b, a);
-    if (angleOfA < angleOfB && !a.givingWay() && mayWaitFor(traffic, a, b))
+    if (angleOfA < angleOfB && !a.givingWay() && mayGiveWay(a, b) && mayWaitFor(traffic, a, b))
         a.giveWayTo(b);
-    else if (angleOfB < angleOfA && !b.givingWay() && mayWaitFor(traffic, b, a))
+    else if (angleOfB < angleOfA && !b.givingWay() && mayGiveWay(b, a) && mayWaitFor(traffic, b, a))
         b.giveWayTo(a);
     releaseRing(traffic, a);
 }
@@ -142,6 +147,9 @@ bool meet(Aircraft& a, Aircraft& b, const Traffic& traffic) {
             release(a, b);
         return false;
     }
+    // Those that take no part in the pass are still let go of above, once apart.
+    if (!mayGiveWay(a, b) && !mayGiveWay(b, a))
+        return false;
     if (a.speed <= conflictSpeed && b.speed <= conflictSpeed) {
         giveWay(a, b, traffic);
         return false;
@@ -152,27 +160,23 @@ bool meet(Aircraft& a, Aircraft& b, const Traffic& traffic) {
     return true;
 }
 
-bool ignoresTraffic(Aircraft& aircraft) {
-    if (aircraft.taxiAnyway)
-        aircraft.stopForTraffic = nullptr;
-    return aircraft.taxiAnyway;
-}
-
 } // namespace
 
 void keepApart(std::span<Aircraft* const> aircraft, const GateManager& gates) {
     const Traffic traffic{aircraft, gates};
-    // Some began to give way before the other joined a queue, or before the ring through a gate closed.
-    for (Aircraft* one : aircraft)
-        if (one->givingWay() && !mayWaitFor(traffic, *one, *one->stopForTraffic))
-            one->resumeAfterGivingWay();
-    for (std::size_t i = 0; i < aircraft.size(); ++i) {
-        if (ignoresTraffic(*aircraft[i]))
+    for (Aircraft* one : aircraft) {
+        if (!one->givingWay())
             continue;
-        for (Aircraft* other : aircraft.subspan(i + 1))
-            if (!ignoresTraffic(*other) && meet(*aircraft[i], *other, traffic))
-                return;
+        if (one->taxiAnyway)
+            one->stopForTraffic = nullptr;
+        // Some began to give way before the other joined a queue, or before the ring through a gate closed.
+        else if (!mayWaitFor(traffic, *one, *one->stopForTraffic))
+            one->resumeAfterGivingWay();
     }
+    for (std::size_t i = 0; i < aircraft.size(); ++i)
+        for (Aircraft* other : aircraft.subspan(i + 1))
+            if (meet(*aircraft[i], *other, traffic))
+                return;
 }
 
 } // namespace orvane

@@ -155,6 +155,17 @@ TEST_F(AircraftTest, ThreeThatGiveWayRoundARingAreLetGo) {
     }));
 }
 
+TEST_F(AircraftTest, WhoeverGivesWayToOneThatTaxisAnywayIsLetGoOnceItIsClear) {
+    Aircraft& ahead = place({325, 300}, 90, 0);
+    Aircraft& behind = place({300, 300}, 90, 20);
+    ASSERT_TRUE(until([&] { return behind.givingWay(); }));
+    ahead.taxiAnyway = true;
+    ahead.rollAt(20);
+    ASSERT_TRUE(until([&] { return !behind.givingWay(); }));
+    EXPECT_GT(distance(ahead.pos, behind.pos), 33);
+    EXPECT_LT(distance(ahead.pos, behind.pos), 40) << "let go only long after the other had gone";
+}
+
 // A line for a full apron moves only when the holder of one of its gates leaves that gate.
 TEST_F(AircraftTest, OnlyThoseWhoWouldCloseARingPassAnArrivalThatWaitsForAGate) {
     enum class Holder { itself, another, anotherBehindIt };
@@ -175,7 +186,9 @@ TEST_F(AircraftTest, OnlyThoseWhoWouldCloseARingPassAnArrivalThatWaitsForAGate) 
           {"following it in, the holder following", 90, speedTaxi, true, false, Holder::anotherBehindIt, false},
           {"taxiing past it", 90, speedTaxi, false, false, Holder::another, false},
           {"pushing back into it", 270, speedPushBack, false, false, Holder::another, false},
-          {"following it into the queue", 90, speedTaxi, true, false, Holder::another, false}}) {
+          {"following it into the queue", 90, speedTaxi, true, false, Holder::another, false},
+          {"following it in while it taxis anyway, holding no gate", 90, speedTaxi, true, true, Holder::another,
+           false}}) {
         SCOPED_TRACE(c.what);
         offerGate(Apron::topRight, 4);
         const Point queue = KLAS_Arrival_01R.stands.parkingQueue;
