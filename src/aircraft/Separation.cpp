@@ -106,6 +106,11 @@ bool boundForQueueOf(const Aircraft& aircraft, const Aircraft& queued) {
            aircraft.path->apron == queued.path->apron;
 }
 
+bool linesUpBehind(const Traffic& traffic, const Aircraft& aircraft, const Aircraft& other) {
+    const Aircraft* queued = queueAhead(traffic, other);
+    return queued && queued != &aircraft && boundForQueueOf(aircraft, *queued);
+}
+
 // A line for a full apron moves only when a gate frees. Whoever is bound for that apron lines up behind it; the rest of
 // the traffic waits for it too, but passes where waiting would close a ring, or a departure that would free a gate
 // could wait for it for ever.
@@ -114,17 +119,18 @@ bool mayWaitFor(const Traffic& traffic, const Aircraft& waiter, const Aircraft& 
     return !queued || boundForQueueOf(waiter, *queued) || !closesRing(traffic, waiter, other);
 }
 
-// One that taxis anyway gives way to nobody, and nobody to it.
-bool mayGiveWay(const Aircraft& aircraft, const Aircraft& other) {
-    return !aircraft.taxiAnyway && !other.taxiAnyway;
+// One that taxis anyway gives way to nobody, and nobody to it, but still lines up at the queue of its own apron, and
+// those bound for that apron line up behind it, or they would stand on one another at the queue.
+bool mayGiveWay(const Traffic& traffic, const Aircraft& aircraft, const Aircraft& other) {
+    return (!aircraft.taxiAnyway && !other.taxiAnyway) || linesUpBehind(traffic, aircraft, other);
 }
 
 void giveWay(Aircraft& a, Aircraft& b, const Traffic& traffic) {
     const double angleOfA = angleOffNose(a, b);
     const double angleOfB = angleOffNose(b, a);
-    if (angleOfA < angleOfB && !a.givingWay() && mayGiveWay(a, b) && mayWaitFor(traffic, a, b))
+    if (angleOfA < angleOfB && !a.givingWay() && mayGiveWay(traffic, a, b) && mayWaitFor(traffic, a, b))
         a.giveWayTo(b);
-    else if (angleOfB < angleOfA && !b.givingWay() && mayGiveWay(b, a) && mayWaitFor(traffic, b, a))
+    else if (angleOfB < angleOfA && !b.givingWay() && mayGiveWay(traffic, b, a) && mayWaitFor(traffic, b, a))
         b.giveWayTo(a);
     releaseRing(traffic, a);
 }
@@ -148,7 +154,7 @@ bool meet(Aircraft& a, Aircraft& b, const Traffic& traffic) {
         return false;
     }
     // Those that take no part in the pass are still let go of above, once apart.
-    if (!mayGiveWay(a, b) && !mayGiveWay(b, a))
+    if (!mayGiveWay(traffic, a, b) && !mayGiveWay(traffic, b, a))
         return false;
     if (a.speed <= conflictSpeed && b.speed <= conflictSpeed) {
         giveWay(a, b, traffic);
@@ -167,7 +173,7 @@ void keepApart(std::span<Aircraft* const> aircraft, const GateManager& gates) {
     for (Aircraft* one : aircraft) {
         if (!one->givingWay())
             continue;
-        if (one->taxiAnyway)
+        if (one->taxiAnyway && !linesUpBehind(traffic, *one, *one->stopForTraffic))
             one->stopForTraffic = nullptr;
         // Some began to give way before the other joined a queue, or before the ring through a gate closed.
         else if (!mayWaitFor(traffic, *one, *one->stopForTraffic))

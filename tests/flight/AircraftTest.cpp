@@ -226,16 +226,28 @@ TEST_F(AircraftTest, OnlyThoseWhoWouldCloseARingPassAnArrivalThatWaitsForAGate) 
 }
 
 TEST_F(AircraftTest, ArrivalsForAFullApronLineUpBehindTheOneThatWaits) {
-    offerGate(Apron::topRight, 4);
-    fleet.gates.block(Apron::topRight, 4);
-    const Aircraft& first = atParkingQueue();
-    const Aircraft& second = atParkingQueue(60);
-    const Aircraft& third = atParkingQueue(120);
-    frames(400);
-    EXPECT_EQ(second.stopForTraffic, &first);
-    EXPECT_EQ(third.stopForTraffic, &second);
-    EXPECT_GT(distance(first.pos, second.pos), 25) << "drawn on top of each other";
-    EXPECT_GT(distance(second.pos, third.pos), 25);
+    struct Case {
+        const char* what;
+        bool firstJammed, othersJammed;
+    };
+    for (const Case c : {Case{"giving way", false, false},
+                         {"taxiing anyway", false, true},
+                         {"behind one that taxied anyway", true, false}}) {
+        SCOPED_TRACE(c.what);
+        offerGate(Apron::topRight, 4);
+        fleet.gates.block(Apron::topRight, 4);
+        Aircraft& first = atParkingQueue();
+        Aircraft& second = atParkingQueue(60);
+        Aircraft& third = atParkingQueue(120);
+        first.taxiAnyway = c.firstJammed;
+        second.taxiAnyway = third.taxiAnyway = c.othersJammed;
+        frames(400);
+        EXPECT_EQ(second.stopForTraffic, &first);
+        EXPECT_EQ(third.stopForTraffic, &second);
+        EXPECT_GT(distance(first.pos, second.pos), 25) << "drawn on top of each other";
+        EXPECT_GT(distance(second.pos, third.pos), 25);
+        fleet.recycleAll();
+    }
 }
 
 TEST_F(AircraftTest, OnlyFastAircraftAtOneHeightAndInSightCrash) {

@@ -43,5 +43,45 @@ TEST(Ground, AnArrivalForAnotherApronWaitsBehindALineForAFullOne) {
     EXPECT_GT(nearest, 25) << "drove through the line";
 }
 
+TEST(Ground, ThoseThatTaxiAnywayLineUpAtTheQueueAndNobodyWaitsForOneThatHasGone) {
+    Session session(3);
+    fullApron(session, "KLAS", Apron::topRight, "KLAS_Arrival_25L", 700).frames(1500);
+    for (int slot = 0; slot < 3; ++slot) {
+        session.select(slot);
+        session.click("button_1");
+        session.frames(400);
+    }
+    session.frames(400);
+    ASSERT_EQ(session.game.fleet.planeArray[2].stopForTraffic, &session.game.fleet.planeArray[1]);
+    session.select(1);
+    session.click("TRAFFIC JAM?");
+    for (int frame = 0; frame < 4000; frame += 20) {
+        session.frames(20);
+        const auto aircraft = session.game.fleet.inPlay();
+        for (const Aircraft* one : aircraft) {
+            if (one->givingWay()) {
+                ASSERT_LT(distance(one->pos, one->stopForTraffic->pos), 40) << "waits for one that has gone";
+            }
+            for (const Aircraft* other : aircraft)
+                ASSERT_TRUE(one == other || distance(one->pos, other->pos) > 20) << "on top of each other";
+        }
+    }
+}
+
+TEST(Ground, NoTwoArrivalsStandOnOneSpotAtTheQueue) {
+    Session session(6);
+    for (const char* control : {"PLAY", "NEW YORK JFK", "CONTINUOUS PLAY", "I Can Handle Traffic", "popup"})
+        session.click(control);
+    session.autopilot = true;
+    for (int second = 0; second < 900; ++second) {
+        session.frames(Clock::framesPerSecond);
+        const std::vector<const Aircraft*> line = inLine(session.game);
+        for (const Aircraft* one : line)
+            for (const Aircraft* other : line)
+                ASSERT_TRUE(one == other || distance(one->pos, other->pos) > 1)
+                    << "slots " << one->arrayPos << " and " << other->arrayPos << " after " << second << " s";
+    }
+}
+
 } // namespace
 } // namespace orvane
