@@ -106,9 +106,19 @@ bool boundForQueueOf(const Aircraft& aircraft, const Aircraft& queued) {
            aircraft.path->apron == queued.path->apron;
 }
 
+bool isFull(const Traffic& traffic, Apron apron) {
+    return std::ranges::all_of(traffic.gates.aprons().at(static_cast<std::size_t>(apron)).gates,
+                               [](const GateManager::Gate& gate) { return gate.blocked || gate.holder; });
+}
+
+// In the line for a full apron: behind one that waits in its queue, or behind another arrival bound for that apron
+// that stands, whatever it waits for, since the one that passes it would stand on it at the queue.
 bool linesUpBehind(const Traffic& traffic, const Aircraft& aircraft, const Aircraft& other) {
     const Aircraft* queued = queueAhead(traffic, other);
-    return queued && queued != &aircraft && boundForQueueOf(aircraft, *queued);
+    if (queued && queued != &aircraft && boundForQueueOf(aircraft, *queued))
+        return true;
+    return (other.givingWay() || other.speed == 0) && boundForQueueOf(other, other) &&
+           boundForQueueOf(aircraft, other) && isFull(traffic, aircraft.path->apron);
 }
 
 // A line for a full apron moves only when a gate frees. Whoever is bound for that apron lines up behind it; the rest of

@@ -228,15 +228,19 @@ TEST_F(AircraftTest, OnlyThoseWhoWouldCloseARingPassAnArrivalThatWaitsForAGate) 
 TEST_F(AircraftTest, ArrivalsForAFullApronLineUpBehindTheOneThatWaits) {
     struct Case {
         const char* what;
-        bool firstJammed, othersJammed;
+        bool firstJammed, othersJammed, firstHeldUp;
     };
-    for (const Case c : {Case{"giving way", false, false},
-                         {"taxiing anyway", false, true},
-                         {"behind one that taxied anyway", true, false}}) {
+    for (const Case c : {Case{"giving way", false, false, false},
+                         {"taxiing anyway", false, true, false},
+                         {"behind one that taxied anyway", true, false, false},
+                         {"taxiing anyway behind one held up short of the queue", false, true, true}}) {
         SCOPED_TRACE(c.what);
         offerGate(Apron::topRight, 4);
         fleet.gates.block(Apron::topRight, 4);
-        Aircraft& first = atParkingQueue();
+        // A departure standing on the queue point keeps the first from reaching it.
+        if (c.firstHeldUp)
+            place(KLAS_Arrival_01R.stands.parkingQueue, 270, 0).arrivalOrDeparture = Movement::departure;
+        Aircraft& first = atParkingQueue(c.firstHeldUp ? 30 : 0);
         Aircraft& second = atParkingQueue(60);
         Aircraft& third = atParkingQueue(120);
         first.taxiAnyway = c.firstJammed;
