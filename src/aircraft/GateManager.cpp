@@ -35,9 +35,10 @@ void GateManager::makeGateAvailable(const Aircraft& aircraft) {
     }
 }
 
-bool GateManager::waits(const Aircraft& aircraft) const {
-    return std::ranges::any_of(state,
-                               [&](const ApronState& apron) { return std::ranges::count(apron.waiting, &aircraft); });
+const GateManager::ApronState* GateManager::queueOf(const Aircraft& aircraft) const {
+    const auto* apron = std::ranges::find_if(
+        state, [&](const ApronState& one) { return std::ranges::count(one.waiting, &aircraft) > 0; });
+    return apron == state.end() ? nullptr : &*apron;
 }
 
 } // namespace orvane

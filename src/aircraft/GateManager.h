@@ -29,7 +29,9 @@ public:
     void makeGateAvailable(const Aircraft& aircraft);
 
     // True while the aircraft stands in the queue of an apron.
-    [[nodiscard]] bool waits(const Aircraft& aircraft) const;
+    [[nodiscard]] bool waits(const Aircraft& aircraft) const { return queueOf(aircraft) != nullptr; }
+    // The apron in whose queue the aircraft stands, or null.
+    [[nodiscard]] const ApronState* queueOf(const Aircraft& aircraft) const;
 
     void occupy(Apron apron, int gate, const Aircraft& aircraft) { at(apron).gates.at(gate - 1).holder = &aircraft; }
     void block(Apron apron, int gate) { at(apron).gates.at(gate - 1).blocked = true; }

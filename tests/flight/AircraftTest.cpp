@@ -153,44 +153,103 @@ TEST_F(AircraftTest, ThreeThatGiveWayRoundARingAreLetGo) {
     }));
 }
 
-TEST_F(AircraftTest, NobodyWaitsForAnArrivalThatWaitsForAGate) {
+TEST_F(AircraftTest, WhoeverGivesWayToOneThatTaxisAnywayIsLetGoOnceItIsClear) {
+    Aircraft& ahead = place({325, 300}, 90, 0);
+    Aircraft& behind = place({300, 300}, 90, 20);
+    ASSERT_TRUE(until([&] { return behind.givingWay(); }));
+    ahead.taxiAnyway = true;
+    ahead.rollAt(20);
+    ASSERT_TRUE(until([&] { return !behind.givingWay(); }));
+    EXPECT_GT(distance(ahead.pos, behind.pos), 33);
+    EXPECT_LT(distance(ahead.pos, behind.pos), 40) << "let go only long after the other had gone";
+}
+
+// A line for a full apron moves only when the holder of one of its gates leaves that gate.
+TEST_F(AircraftTest, OnlyThoseWhoWouldCloseARingPassAnArrivalThatWaitsForAGate) {
+    enum class Holder { itself, another, anotherBehindIt };
     struct Case {
         const char* what;
         double heading, speed;
         bool followsItIn, jammed;
+        Holder lastGate;
+        bool passes;
     };
-    for (const Case c : {Case{"taxiing past it", 90, speedTaxi, false, false},
-                         {"pushing back into it", 270, speedPushBack, false, false},
-                         {"following it into the queue", 90, speedTaxi, true, false},
-                         {"following it in while it taxis anyway", 90, speedTaxi, true, true}}) {
+    for (const Case c :
+         {Case{"taxiing past it from the gate it holds", 90, speedTaxi, false, false, Holder::itself, true},
+          {"pushing back into it from the gate it holds", 270, speedPushBack, false, false, Holder::itself, true},
+          {"following it into the queue, holding a gate", 90, speedTaxi, true, false, Holder::itself, true},
+          {"following it in while it taxis anyway", 90, speedTaxi, true, true, Holder::itself, true},
+          {"waiting behind it, the holder coming up behind", 90, speedTaxi, false, false, Holder::anotherBehindIt,
+           false},
+          {"following it in, the holder following", 90, speedTaxi, true, false, Holder::anotherBehindIt, false},
+          {"taxiing past it", 90, speedTaxi, false, false, Holder::another, false},
+          {"pushing back into it", 270, speedPushBack, false, false, Holder::another, false},
+          {"following it into the queue", 90, speedTaxi, true, false, Holder::another, false},
+          {"following it in while it taxis anyway, holding no gate", 90, speedTaxi, true, true, Holder::another,
+           false}}) {
         SCOPED_TRACE(c.what);
         offerGate(Apron::topRight, 4);
-        fleet.gates.block(Apron::topRight, 4);
         const Point queue = KLAS_Arrival_01R.stands.parkingQueue;
-        Aircraft& waiting = atParkingQueue(c.followsItIn ? 20 : 0);
-        Aircraft& other = place(waiting.pos - Point{25, 0}, c.heading, c.speed);
+        const double shortOfIt = c.followsItIn ? 20 : 0;
+        Aircraft& other = place(queue - Point{shortOfIt + 25, 0}, c.heading, c.speed);
         other.path->backtracking = c.heading == 270;
+        Aircraft& holder = c.lastGate == Holder::itself            ? other
+                           : c.lastGate == Holder::anotherBehindIt ? place(other.pos - Point{25, 0}, 90, speedTaxi)
+                                                                   : place({100, 100}, 90, 0);
+        fleet.gates.occupy(Apron::topRight, 4, holder);
+        Aircraft& waiting = atParkingQueue(shortOfIt);
         if (c.followsItIn) {
             ASSERT_TRUE(until([&] { return other.givingWay(); }));
         }
         waiting.taxiAnyway = c.jammed;
-        EXPECT_TRUE(until([&] { return other.pos.x > queue.x + 40; }));
-        EXPECT_EQ(waiting.speed, 0);
+        const auto passed = [&] { return other.pos.x > queue.x + 40; };
+        if (!c.passes) {
+            bool holderPassed = false;
+            EXPECT_FALSE(until([&] {
+                holderPassed = holderPassed || holder.pos.x > queue.x + 40;
+                return passed();
+            }));
+            // The one that holds the gate passes both, or all three would wait for each other for ever.
+            EXPECT_EQ(holderPassed, c.lastGate == Holder::anotherBehindIt);
+            EXPECT_LT(distance(other.pos, waiting.pos), 30);
+            EXPECT_GE(distance(other.pos, waiting.pos), 20);
+            // It goes on once a gate frees and the line moves.
+            fleet.gates.makeGateAvailable(holder);
+            EXPECT_GT(waiting.speed, 0);
+        }
+        EXPECT_TRUE(until(passed));
+        EXPECT_EQ(waiting.speed, c.passes ? 0 : speedTaxi);
         fleet.recycleAll();
     }
 }
 
 TEST_F(AircraftTest, ArrivalsForAFullApronLineUpBehindTheOneThatWaits) {
-    offerGate(Apron::topRight, 4);
-    fleet.gates.block(Apron::topRight, 4);
-    const Aircraft& first = atParkingQueue();
-    const Aircraft& second = atParkingQueue(60);
-    const Aircraft& third = atParkingQueue(120);
-    frames(400);
-    EXPECT_EQ(second.stopForTraffic, &first);
-    EXPECT_EQ(third.stopForTraffic, &second);
-    EXPECT_GT(distance(first.pos, second.pos), 25) << "drawn on top of each other";
-    EXPECT_GT(distance(second.pos, third.pos), 25);
+    struct Case {
+        const char* what;
+        bool firstJammed, othersJammed, firstHeldUp;
+    };
+    for (const Case c : {Case{"giving way", false, false, false},
+                         {"taxiing anyway", false, true, false},
+                         {"behind one that taxied anyway", true, false, false},
+                         {"taxiing anyway behind one held up short of the queue", false, true, true}}) {
+        SCOPED_TRACE(c.what);
+        offerGate(Apron::topRight, 4);
+        fleet.gates.block(Apron::topRight, 4);
+        // A departure standing on the queue point keeps the first from reaching it.
+        if (c.firstHeldUp)
+            place(KLAS_Arrival_01R.stands.parkingQueue, 270, 0).arrivalOrDeparture = Movement::departure;
+        Aircraft& first = atParkingQueue(c.firstHeldUp ? 30 : 0);
+        Aircraft& second = atParkingQueue(60);
+        Aircraft& third = atParkingQueue(120);
+        first.taxiAnyway = c.firstJammed;
+        second.taxiAnyway = third.taxiAnyway = c.othersJammed;
+        frames(400);
+        EXPECT_EQ(second.stopForTraffic, &first);
+        EXPECT_EQ(third.stopForTraffic, &second);
+        EXPECT_GT(distance(first.pos, second.pos), 25) << "drawn on top of each other";
+        EXPECT_GT(distance(second.pos, third.pos), 25);
+        fleet.recycleAll();
+    }
 }
 
 TEST_F(AircraftTest, OnlyFastAircraftAtOneHeightAndInSightCrash) {
