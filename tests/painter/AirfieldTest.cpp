@@ -111,6 +111,28 @@ TEST_P(Airfields, EveryRunwayNameIsClearOfTheAircraftLiningUpAndOfThePointsTheyE
     }
 }
 
+// Names of other ends that crowd one place read as one jumble, and the player picks runways by them.
+TEST_P(Airfields, EveryRunwayNameStandsApartFromTheOthers) {
+    const Airport& airport = *GetParam();
+    const Element plan = loadPlan(ORVANE_PLANS_DIR "/" + std::string(airport.icao) + ".svg");
+    constexpr double clearance = 14;
+    std::vector<std::pair<std::string, Outline>> names;
+    for (const Runway& runway :
+         Pavement(*plan.all("airfield").at(0), Traffic(readPlan(tracks::survey(airport)))).runways)
+        for (const Runway::End& end : runway.ends)
+            for (const Lettering& line : designator(runway, end))
+                names.emplace_back(end.name, line.box());
+    for (auto one = names.begin(); one != names.end(); ++one)
+        for (auto other = std::next(one); other != names.end(); ++other) {
+            if (one->first == other->first)
+                continue;
+            double gap = overlap(one->second, other->second) ? 0 : 1e9;
+            for (const Station& place : one->second.stations(1))
+                gap = std::min(gap, (nearestOn({other->second}, place.at).at - place.at).length());
+            EXPECT_GT(gap, clearance) << one->first << " and " << other->first << " lie " << gap << " apart";
+        }
+}
+
 TEST_P(Airfields, EveryAircraftKeepsToPavementClearOfBuildingsAndWater) {
     const Airport& airport = *GetParam();
     const Element plan = loadPlan(ORVANE_PLANS_DIR "/" + std::string(airport.icao) + ".svg");

@@ -74,8 +74,11 @@ TEST(Painter, CreeksRunInFromTheShoreAndBranchAsTheyNarrow) {
     Dice dice(7);
     const std::vector<Creek> creeks = growCreeks({circle(middle, 60)}, {20, 3}, dice);
     int mouths = 0;
+    int mainChannels = 0;
     for (const Creek& creek : creeks) {
-        mouths += (creek.course.front() - middle).length() > 60;
+        const bool isMouth = (creek.course.front() - middle).length() > 60;
+        mouths += isMouth;
+        mainChannels += isMouth && creek.widths.front() >= 3;
         EXPECT_TRUE(std::ranges::is_sorted(creek.widths, std::greater{}));
         bool isInland = false;
         for (std::size_t i = 0; i < creek.course.size(); ++i) {
@@ -86,6 +89,9 @@ TEST(Painter, CreeksRunInFromTheShoreAndBranchAsTheyNarrow) {
     }
     EXPECT_GT(mouths, 5);
     EXPECT_GT(creeks.size(), mouths * 2);
+    // A few main channels, as wide as the widest asked for, drain the marsh; the many others are narrower.
+    EXPECT_GE(mainChannels, 1);
+    EXPECT_LT(mainChannels * 3, mouths);
 }
 
 } // namespace

@@ -19,6 +19,7 @@ const std::map<std::string, Brush> brushes{
     {"surf", paintSurf},
     {"floes", paintFloes},
     {"marsh", paintMarsh},
+    {"tideflat", paintTideflat},
     {"road", paintRoad},
     {"railway", paintRailway},
     {"district", paintDistrict},

@@ -90,21 +90,27 @@ public:
         return deepest;
     }
 
-    void plantMouths(const Outline& shore, const CreekGrowth& growth, std::vector<Creek>& creeks) {
+    /// Creeks along one shore. A few main channels, far apart, drain most of a marsh; they are grown first, so that
+    /// the lesser creeks keep clear of them and join them as they go.
+    void plantMouths(const Outline& shore, const CreekGrowth& growth, bool mainChannels, std::vector<Creek>& creeks) {
         double sinceMouth = 0;
-        double gap = growth.spacing * dice.between(0.2, 1);
+        double gap = growth.spacing * (mainChannels ? dice.between(1, 4) : dice.between(0.2, 1));
         for (const Station& place : shore.stations(1)) {
             sinceMouth += 1;
             if (sinceMouth < gap)
                 continue;
             const Point heading = inland(place.at).unit();
             const double reach = room(place.at, heading);
-            const double width = std::min(growth.width * std::pow(dice.between(0.3, 1), 2), reach * 0.2);
-            if (width < 0.9)
+            const double width = mainChannels
+                                     ? std::min(growth.width * dice.between(1.4, 2), reach * 0.25)
+                                     : std::min(growth.width * std::pow(dice.between(0.3, 1), 2.4), reach * 0.2);
+            if (width < (mainChannels ? growth.width : 0.9))
                 continue;
             sinceMouth = 0;
-            gap = growth.spacing * dice.between(0.6, 1.4);
-            const double length = reach * dice.between(1.8, 3.2);
+            // Where the marsh drains well the lesser creeks lie close together, elsewhere far apart.
+            gap = growth.spacing *
+                  (mainChannels ? dice.between(3.5, 7) : dice.between(0.5, 1.3) * (1 + 0.6 * noise(place.at, 90, 3)));
+            const double length = reach * (mainChannels ? dice.between(3.2, 4.5) : dice.between(1.8, 3.2));
             grow({place.at - heading * 2, heading, width, std::pow(thinnest / width, 1 / length)}, creeks);
         }
     }
@@ -164,8 +170,9 @@ private:
 std::vector<Creek> growCreeks(const Shape& marsh, const CreekGrowth& growth, Dice& dice) {
     Grower grower(marsh, dice);
     std::vector<Creek> creeks;
-    for (const Outline& shore : marsh)
-        grower.plantMouths(shore, growth, creeks);
+    for (const bool mainChannels : {true, false})
+        for (const Outline& shore : marsh)
+            grower.plantMouths(shore, growth, mainChannels, creeks);
     std::erase_if(creeks, [](const Creek& creek) { return creek.course.size() < 3; });
     return creeks;
 }

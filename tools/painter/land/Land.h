@@ -13,6 +13,7 @@ void paintShoal(Canvas& canvas, const Element& element);
 void paintSurf(Canvas& canvas, const Element& element);
 void paintFloes(Canvas& canvas, const Element& element);
 void paintMarsh(Canvas& canvas, const Element& element);
+void paintTideflat(Canvas& canvas, const Element& element);
 void paintRoad(Canvas& canvas, const Element& element);
 void paintRailway(Canvas& canvas, const Element& element);
 void paintDistrict(Canvas& canvas, const Element& element);

@@ -48,7 +48,8 @@ Colour flat(Point at, const Tide& tide, double offshore, Colour water, double ex
     const double rill = ramp(0.12, 0, std::abs(fractal(at, 7, 3, 56))) * ramp(0, width * 0.4, offshore);
     const Colour bed =
         mud.mixed(wetMud, 0.55 * ramp(0, width, offshore) + 0.5 * rill).lit(1 + 0.05 * noise(at, 0.8, 57));
-    return water.mixed(shallows, 0.5 * ramp(width * 2.8, width * 0.7, offshore))
+    // The water pales evenly towards the marsh; only the mud that it leaves is ragged.
+    return water.mixed(shallows, 0.3 * ramp(tide.flats * 2.6, tide.flats * 0.4, offshore))
         .mixed(bed, exposed * ramp(width, width * 0.55, offshore));
 }
 
