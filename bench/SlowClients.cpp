@@ -247,18 +247,17 @@ void reconnectingCrowd(const std::string& program, int count, int fileLimit) {
               << ": player's reads " << summary(reads) << "; " << reconnections << " reconnections\n";
 }
 
-// All connect, then all send a submission, then all wait for the answer.
+// Each connects and sends its submission at once; then all wait for the answer.
 void burst(const std::string& program, int count, int fileLimit) {
     const Folder folder;
     const Stopped stopped(program, folder.path / "scores.sqlite", static_cast<rlim_t>(fileLimit));
     std::vector<pollfd> clients;
-    for (int i = 0; i < count; ++i)
-        clients.push_back({connectTo(stopped.server.port), POLLIN, 0});
     const auto began = Clock::now();
-    for (std::size_t i = 0; i < clients.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
+        clients.push_back({connectTo(stopped.server.port), POLLIN, 0});
         const std::string request = "GET /assets/orvane_scores/receiveData.php?levelmode=2&username=n" +
                                     std::to_string(i) + "&score=" + std::to_string(i) + "&date=0 HTTP/1.1\r\n\r\n";
-        send(clients[i].fd, request.data(), request.size(), MSG_NOSIGNAL);
+        send(clients.back().fd, request.data(), request.size(), MSG_NOSIGNAL);
     }
     int answered = 0;
     int closed = 0;

@@ -171,18 +171,26 @@ bool Listener::readFrom(Client& client) {
            Clock::now() < client.deadline;
 }
 
-// While there is room, or one to make room.
+// While there is room, or one may be made: a crowd from many addresses is put out at once, and one from a single
+// address once its oldest has been given its grace.
 bool Listener::mayAccept(Clock::time_point now) const {
     if (now < pausedUntil)
         return false;
-    if (!waiting.empty() && now - waiting.front().accepted >= grace)
+    const std::size_t holding = held();
+    if (holding < mostHeld)
         return true;
-    return held() < mostHeld;
+    if (waiting.empty())
+        return false;
+    if (now - waiting.front().accepted >= grace)
+        return true;
+    return std::ranges::any_of(waiting,
+                               [this](const Client& client) { return client.address != waiting.front().address; });
 }
 
 // A few at a time, so that a flood of new clients can't push out those whose heads have come meanwhile.
 void Listener::acceptSome() {
     constexpr int most = 64;
+    const Clock::time_point batch = Clock::now();
     for (int accepted = 0; accepted < most && mayAccept(Clock::now()); ++accepted) {
         sockaddr_storage peer{};
         socklen_t length = sizeof peer;
@@ -198,35 +206,53 @@ void Listener::acceptSome() {
         }
         const Clock::time_point now = Clock::now();
         Client newcomer{socket, addressOf(peer), now, now + headDeadline};
-        if (held() >= mostHeld)
-            makeRoomFor(newcomer);
-        waiting.push_back(std::move(newcomer));
+        const std::size_t holding = held();
+        // A request that has come is kept, beyond the room if need be: it will soon be answered and gone.
+        char peeked = 0;
+        if (holding < mostHeld || makeRoomFor(newcomer, batch) || holding < mostHeld + mostHeld / 4 ||
+            recv(socket, &peeked, 1, MSG_PEEK) > 0)
+            waiting.push_back(std::move(newcomer));
+        else
+            close(socket);
     }
 }
 
-// Puts out the longest waiting of those past their grace, from the address that holds the most with the newcomer.
-void Listener::makeRoomFor(const Client& newcomer) {
+// Puts out the longest waiting client of the address that holds the most, the newcomer's own included; but of the
+// newcomer's address only one that has had its grace, and none whose head has not yet been looked for since it came
+// (in this batch). Whether it found one.
+bool Listener::makeRoomFor(const Client& newcomer, Clock::time_point batch) {
     struct Share {
         std::size_t count = 0;
-        std::size_t oldest = SIZE_MAX; // the first past its grace
+        std::size_t oldest = SIZE_MAX;
+        std::size_t oldestPastGrace = SIZE_MAX;
     };
     std::unordered_map<std::string_view, Share> shares;
-    shares[newcomer.address].count = 1;
+    Share& own = shares[newcomer.address];
+    own.count = 1;
     for (std::size_t i = 0; i < waiting.size(); ++i) {
         Share& share = shares[waiting[i].address];
         ++share.count;
-        if (share.oldest == SIZE_MAX && newcomer.accepted - waiting[i].accepted >= grace)
-            share.oldest = i;
+        if (waiting[i].accepted < batch)
+            share.oldest = std::min(share.oldest, i);
+        if (share.oldestPastGrace == SIZE_MAX && newcomer.accepted - waiting[i].accepted >= grace &&
+            waiting[i].accepted < batch)
+            share.oldestPastGrace = i;
     }
-    const Share* most = nullptr;
+    const Share* most = &own;
     for (const auto& [address, share] : shares)
-        if (share.oldest != SIZE_MAX && (most == nullptr || share.count > most->count ||
-                                         (share.count == most->count && share.oldest < most->oldest)))
+        if (share.count > most->count || (share.count == most->count && share.oldest < most->oldest))
             most = &share;
-    if (most == nullptr)
-        return;
-    close(waiting[most->oldest].socket);
-    waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(most->oldest));
+    const std::size_t victim = most == &own ? own.oldestPastGrace : most->oldest;
+    if (victim == SIZE_MAX)
+        return false;
+    // Its head may have come since it was looked for.
+    Client& chosen = waiting[victim];
+    if (readFrom(chosen) || headLength(chosen.received) > longestHead || chosen.refused)
+        close(chosen.socket);
+    else
+        handOver(chosen);
+    waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(victim));
+    return true;
 }
 
 void Listener::handOver(Client& client) {

@@ -13,9 +13,10 @@ namespace orvane {
 
 // Takes connections on one thread, which gathers each request head as it trickles in and hands the complete ones
 // to a few workers, so slow or idle clients cost a file each and never a worker. A client that has not sent its head
-// within the deadline is dropped. When as many are held as the open-file limit leaves room for, a newcomer is taken
-// only in place of one that has waited a while without sending its head, chosen from the address that holds the
-// most, so that a crowd from a few addresses can't push out a client from another; the rest wait their turn unheard.
+// within the deadline is dropped. When as many are held as the open-file limit leaves room for, a newcomer takes the
+// place of the longest waiting client of the address that holds the most, so that a crowd from a few addresses can't
+// push out a client from another; the newcomer's own address gives way only with a client that has had its grace, and
+// while none can, newcomers wait their turn unheard, so that a burst of requests is answered in full.
 class Listener {
 public:
     // Answers the request at the start of what came; the socket is closed after it.
@@ -23,7 +24,7 @@ public:
 
     static constexpr std::chrono::seconds headDeadline{5};
     // How long any client may take to begin its head before it can be put out to make room.
-    static constexpr std::chrono::milliseconds grace{200};
+    static constexpr std::chrono::milliseconds grace{50};
     static constexpr std::size_t longestHead = 16 * 1024;
     static constexpr int workerCount = 4;
     static constexpr std::size_t mostAtAll = 1024; // connections, whatever the open-file limit
@@ -55,7 +56,7 @@ private:
     bool readFrom(Client& client);
     [[nodiscard]] bool mayAccept(Clock::time_point now) const;
     void acceptSome();
-    void makeRoomFor(const Client& newcomer);
+    bool makeRoomFor(const Client& newcomer, Clock::time_point batch);
     void handOver(Client& client);
     [[nodiscard]] std::size_t held() const;
     void work();

@@ -60,9 +60,10 @@ up to half of it, and )"
 A client has )"
               << Listener::headDeadline.count() << " s to send the head of its request, of "
               << Listener::longestHead / 1024 << R"( KiB at most.
-When all places are held, a newcomer takes the place of a client that has not sent its request, from the address
-that holds the most, so that a crowd from a few addresses cannot shut out the rest; while there is no such client,
-newcomers wait to be taken. )"
+When all places are held, a newcomer takes the place of the client that has waited longest for its request
+from the address that holds the most, so that a crowd from a few addresses cannot shut out the rest; a client of
+the newcomer's own address gives way only when it has had )"
+              << Listener::grace.count() << R"( ms. While none can, newcomers wait to be taken. )"
               << Listener::workerCount << " requests are answered at a time.\n";
 }
 
