@@ -63,8 +63,9 @@ A client has )"
 When all places are held, a newcomer takes the place of the client that has waited longest for its request
 from the address that holds the most, so that a crowd from a few addresses cannot shut out the rest; a client of
 the newcomer's own address gives way only when it has had )"
-              << Listener::grace.count() << R"( ms. While none can, newcomers wait to be taken. )"
-              << Listener::workerCount << " requests are answered at a time.\n";
+              << Listener::grace.count() << R"( ms. While none can, newcomers wait to be taken.
+)" << Listener::workerCount
+              << " requests are answered at a time.\n";
 }
 
 } // namespace
