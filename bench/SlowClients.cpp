@@ -21,6 +21,7 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <latch>
@@ -167,6 +168,13 @@ std::string summary(std::vector<double> seconds) {
     return said.str();
 }
 
+// The seconds of each of so many requests in turn.
+std::vector<double> timed(int times, const std::function<double()>& request) {
+    std::vector<double> seconds(static_cast<std::size_t>(times));
+    std::ranges::generate(seconds, request);
+    return seconds;
+}
+
 struct Stopped {
     Stopped(const std::string& program, const std::filesystem::path& database, rlim_t fileLimit = 0)
         : server(start(program, database, fileLimit)) {}
@@ -202,9 +210,7 @@ void rangeCrowd(const std::string& program, int count) {
         send(crowd.back(), head.data(), head.size(), MSG_NOSIGNAL);
     }
     std::this_thread::sleep_for(1s);
-    std::vector<double> reads;
-    for (int read = 0; read < 5; ++read)
-        reads.push_back(playerRequest(stopped.server.port));
+    const auto reads = timed(5, [&] { return playerRequest(stopped.server.port); });
     for (const int socket : crowd)
         close(socket);
     std::cout << label(program) << ": " << count << " asking for " << head.size() / 1024.0
@@ -220,9 +226,9 @@ void reconnectingCrowd(const std::string& program, int count, int fileLimit) {
     std::atomic<bool> done = false;
     std::atomic<long> reconnections = 0;
     std::thread crowd([&] {
-        std::vector<pollfd> held;
-        for (int client = 0; client < count; ++client)
-            held.push_back({connectTo(stopped.server.port, from(client)), POLLIN, 0});
+        std::vector<pollfd> held(static_cast<std::size_t>(count));
+        for (std::size_t client = 0; client < held.size(); ++client)
+            held[client] = {connectTo(stopped.server.port, from(static_cast<int>(client))), POLLIN, 0};
         for (const auto until = Clock::now() + 10min; !done && Clock::now() < until;) {
             poll(held.data(), held.size(), 100);
             for (std::size_t client = 0; client < held.size(); ++client)
@@ -236,10 +242,10 @@ void reconnectingCrowd(const std::string& program, int count, int fileLimit) {
             close(client.fd);
     });
     std::this_thread::sleep_for(2s);
-    std::vector<double> reads;
-    for (int read = 0; read < 20; ++read)
-        reads.push_back(
-            playerRequest(stopped.server.port, "/assets/orvane_scores/sendData.php?levelmode=1&days=1&nocache=0", 15s));
+    const auto reads = timed(20, [&] {
+        return playerRequest(stopped.server.port, "/assets/orvane_scores/sendData.php?levelmode=1&days=1&nocache=0",
+                             15s);
+    });
     done = true;
     crowd.join();
     std::cout << label(program) << ": " << count << " idle from 253 addresses, connecting again"
@@ -318,15 +324,12 @@ void bigBoard(const std::string& program, int rows) {
     };
     std::cout << label(program) << ": a board of " << rows << " scores within 30 days, open in " << opened << " s\n";
     for (const int days : {1, 7, 30}) {
-        std::vector<double> reads;
-        for (int i = 0; i < 5; ++i)
-            reads.push_back(read(days));
-        std::cout << "  " << days << "-day reads: " << summary(reads) << '\n';
+        std::cout << "  " << days << "-day reads: " << summary(timed(5, [&] { return read(days); })) << '\n';
     }
-    std::vector<double> submissions;
-    for (int i = 0; i < 3; ++i) {
+    const auto submissions = timed(3, [&] {
         std::latch started(5);
         std::vector<std::jthread> readers;
+        readers.reserve(4);
         for (int reader = 0; reader < 4; ++reader)
             readers.emplace_back([&] {
                 started.count_down();
@@ -334,9 +337,8 @@ void bigBoard(const std::string& program, int rows) {
             });
         started.arrive_and_wait();
         std::this_thread::sleep_for(50ms);
-        submissions.push_back(
-            playerRequest(port, "/assets/orvane_scores/receiveData.php?levelmode=2&username=b&score=1&date=0"));
-    }
+        return playerRequest(port, "/assets/orvane_scores/receiveData.php?levelmode=2&username=b&score=1&date=0");
+    });
     std::cout << "  a submission during four 30-day reads: " << summary(submissions) << '\n';
 }
 

@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -195,9 +196,9 @@ TEST_F(ScoreServer, AnswersANewcomerAmongACrowdThatHoldsEveryPlace) {
     server.emplace(file, 64);
     std::atomic<bool> done = false;
     std::jthread crowd([&] {
-        std::vector<pollfd> held;
-        for (int client = 0; client < 150; ++client)
-            held.push_back({connectClient("127.0.0.2"), POLLIN, 0});
+        std::vector<pollfd> held(150);
+        for (pollfd& client : held)
+            client = {connectClient("127.0.0.2"), POLLIN, 0};
         for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
              !done && std::chrono::steady_clock::now() < until;) {
             poll(held.data(), held.size(), 50);
@@ -214,6 +215,16 @@ TEST_F(ScoreServer, AnswersANewcomerAmongACrowdThatHoldsEveryPlace) {
     for (int request = 0; request < 3; ++request)
         EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200) << request;
     done = true;
+}
+
+// Each connection held costs a file.
+TEST_F(ScoreServer, TakesAsManyFilesAsItMay) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    ASSERT_GT(files.rlim_max, 64U);
+    server.emplace(file, 64, true);
+    const std::string hard = std::to_string(files.rlim_max);
+    EXPECT_THAT(server->fileLimits(), testing::MatchesRegex("Max open files +" + hard + " +" + hard + " +files *"));
 }
 
 TEST_F(ScoreServer, AnswersEveryOneOfABurstLargerThanItsRoom) {
