@@ -139,15 +139,18 @@ void Listener::gather() {
             if ((watched[i + 2].revents == 0 && Clock::now() < client.deadline) ||
                 (watched[i + 2].revents != 0 && readFrom(client)))
                 still.push_back(std::move(client));
-            else if (!client.refused && headLength(client.received) <= longestHead)
+            else if (!client.refused && headLength(client.received) <= longestHead) {
+                forget(client);
                 handOver(client);
-            else if (!client.refused && client.received.size() > longestHead && Clock::now() < client.deadline) {
+            } else if (!client.refused && client.received.size() > longestHead && Clock::now() < client.deadline) {
                 refuse(client.socket);
                 client.refused = true;
                 client.received = {};
                 still.push_back(std::move(client));
-            } else
+            } else {
+                forget(client);
                 close(client.socket);
+            }
         }
         waiting = std::move(still);
         if (watched[1].revents != 0)
@@ -183,8 +186,7 @@ bool Listener::mayAccept(Clock::time_point now) const {
         return false;
     if (now - waiting.front().accepted >= grace)
         return true;
-    return std::ranges::any_of(waiting,
-                               [this](const Client& client) { return client.address != waiting.front().address; });
+    return holdings.size() > 1;
 }
 
 // A few at a time, so that a flood of new clients can't push out those whose heads have come meanwhile.
@@ -210,49 +212,46 @@ void Listener::acceptSome() {
         // A request that has come is kept, beyond the room if need be: it will soon be answered and gone.
         char peeked = 0;
         if (holding < mostHeld || makeRoomFor(newcomer, batch) || holding < mostHeld + mostHeld / 4 ||
-            recv(socket, &peeked, 1, MSG_PEEK) > 0)
+            recv(socket, &peeked, 1, MSG_PEEK) > 0) {
+            ++holdings[newcomer.address];
             waiting.push_back(std::move(newcomer));
-        else
+        } else
             close(socket);
     }
 }
 
-// Puts out the longest waiting client of the address that holds the most, the newcomer's own included; but of the
-// newcomer's address only one that has had its grace, and none whose head has not yet been looked for since it came
-// (in this batch). Whether it found one.
+// Puts out the longest waiting client of the address that holds the most, the newcomer's own included, but none
+// whose head has not yet been looked for since it came (in this batch). The newcomer's address gives way only when it
+// holds more than any other, and then only with a client that has had its grace. Whether it found one.
 bool Listener::makeRoomFor(const Client& newcomer, Clock::time_point batch) {
-    struct Share {
-        std::size_t count = 0;
-        std::size_t oldest = SIZE_MAX;
-        std::size_t oldestPastGrace = SIZE_MAX;
-    };
-    std::unordered_map<std::string_view, Share> shares;
-    Share& own = shares[newcomer.address];
-    own.count = 1;
-    for (std::size_t i = 0; i < waiting.size(); ++i) {
-        Share& share = shares[waiting[i].address];
-        ++share.count;
-        if (waiting[i].accepted < batch)
-            share.oldest = std::min(share.oldest, i);
-        if (share.oldestPastGrace == SIZE_MAX && newcomer.accepted - waiting[i].accepted >= grace &&
-            waiting[i].accepted < batch)
-            share.oldestPastGrace = i;
-    }
-    const Share* most = &own;
-    for (const auto& [address, share] : shares)
-        if (share.count > most->count || (share.count == most->count && share.oldest < most->oldest))
-            most = &share;
-    const std::size_t victim = most == &own ? own.oldestPastGrace : most->oldest;
-    if (victim == SIZE_MAX)
+    const auto own = holdings.find(newcomer.address);
+    const std::size_t ownCount = (own == holdings.end() ? 0 : own->second) + 1;
+    std::size_t most = 0; // of the others
+    for (const auto& [address, count] : holdings)
+        if (address != newcomer.address)
+            most = std::max(most, count);
+    const bool ownGivesWay = ownCount > most;
+    const auto victim = std::ranges::find_if(waiting, [&](const Client& client) {
+        return client.accepted < batch &&
+               (ownGivesWay ? client.address == newcomer.address && newcomer.accepted - client.accepted >= grace
+                            : client.address != newcomer.address && holdings.at(client.address) == most);
+    });
+    if (victim == waiting.end())
         return false;
     // Its head may have come since it was looked for.
-    Client& chosen = waiting[victim];
-    if (readFrom(chosen) || headLength(chosen.received) > longestHead || chosen.refused)
-        close(chosen.socket);
+    forget(*victim);
+    if (readFrom(*victim) || headLength(victim->received) > longestHead || victim->refused)
+        close(victim->socket);
     else
-        handOver(chosen);
-    waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(victim));
+        handOver(*victim);
+    waiting.erase(victim);
     return true;
+}
+
+void Listener::forget(const Client& client) {
+    const auto held = holdings.find(client.address);
+    if (--held->second == 0)
+        holdings.erase(held);
 }
 
 void Listener::handOver(Client& client) {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -57,6 +58,7 @@ private:
     [[nodiscard]] bool mayAccept(Clock::time_point now) const;
     void acceptSome();
     bool makeRoomFor(const Client& newcomer, Clock::time_point batch);
+    void forget(const Client& client);
     void handOver(Client& client);
     [[nodiscard]] std::size_t held() const;
     void work();
@@ -66,7 +68,8 @@ private:
     int boundPort = 0;
     int wake[2] = {-1, -1};
     std::size_t mostHeld;
-    std::vector<Client> waiting; // in the order they came
+    std::vector<Client> waiting;                           // in the order they came
+    std::unordered_map<std::string, std::size_t> holdings; // how many of them each address holds
     Clock::time_point pausedUntil;
 
     mutable std::mutex mutex;
