@@ -54,9 +54,10 @@ Keeps a score board that several players of Orvane can share, and serves the gam
   --listen HOST:PORT  the address to listen on; 127.0.0.1:8080 by default, and port 0 takes a free one
   --db FILE           the SQLite file that keeps the scores; by default scores.sqlite in Orvane's data folder
 
-It raises its limit of open files to the hard limit at start, and holds connections
-up to half of it, and )"
-              << Listener::mostAtAll << " at most: " << Listener::mostClients() << R"( now.
+It raises its limit of open files to the hard limit at start. It holds connections up to half of that limit, and
+)" << Listener::mostAtAll
+              << " at most: " << Listener::mostClients()
+              << R"( now; a quarter more while it puts out a crowd, and beyond that a client whose request has begun.
 A client has )"
               << Listener::headDeadline.count() << " s to send the head of its request, of "
               << Listener::longestHead / 1024 << R"( KiB at most.
