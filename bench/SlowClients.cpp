@@ -1,22 +1,31 @@
 // Starts a score server on the loopback, holds a crowd of slow or idle connections to it, and times a player's
-// request in the middle of them, while it watches how many threads and files the server holds.
-// usage: orvane-slow-clients SERVER slow|idle COUNT [FILE_LIMIT]
+// request in the middle of them, while it watches how many threads and files the server holds. The other crowds:
+// clients that ask for many ranges of a page and never read, idle clients from many addresses that connect again as
+// soon as they are put out, and a burst of submissions at once; and a board of many scores, read and written at once.
+// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|burst|board COUNT [FILE_LIMIT]
 
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iomanip>
 #include <iostream>
+#include <latch>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -25,7 +34,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int mostClients = 2000;
+constexpr int mostClients = 1'000'000;
 constexpr auto lineInterval = 3s;
 constexpr auto patience = 60s;
 constexpr auto watchFor = 15s; // from the first connection, for the count of those the server dropped
@@ -74,13 +83,17 @@ Server start(const std::string& program, const std::filesystem::path& database, 
     return {process, std::stoi(greeting.substr(colon + 1))};
 }
 
-int connectTo(int port) {
+// From 127.0.0.1, or from another address of the loopback.
+int connectTo(int port, std::uint32_t from = INADDR_LOOPBACK) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(from);
+    if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot bind");
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (socket < 0 || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         throw std::runtime_error("cannot connect");
     return socket;
 }
@@ -117,15 +130,63 @@ void watch(pid_t process, Peak& peak, const std::atomic<bool>& done) {
     }
 }
 
-double playerRequest(int port) {
+// Seconds, or -1 for no answer within the patience.
+double playerRequest(int port,
+                     const std::string& target = "/assets/orvane_scores/sendData.php?levelmode=1&days=1&nocache=0",
+                     std::chrono::seconds wait = patience) {
     httplib::Client client("127.0.0.1", port);
-    client.set_connection_timeout(patience);
-    client.set_read_timeout(patience);
+    client.set_connection_timeout(wait);
+    client.set_read_timeout(wait);
     const auto began = Clock::now();
-    const auto reply = client.Get("/assets/orvane_scores/sendData.php?levelmode=1&days=1&nocache=0");
+    const auto reply = client.Get(target);
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     return reply && reply->status == 200 ? seconds : -1;
 }
+
+std::string label(const std::string& program) {
+    return std::filesystem::path(program).parent_path().filename().string();
+}
+
+std::string duration(double seconds) {
+    std::ostringstream said;
+    said << std::fixed << std::setprecision(seconds < 0.01 ? 2 : 1);
+    if (seconds < 1)
+        said << seconds * 1000 << " ms";
+    else
+        said << seconds << " s";
+    return said.str();
+}
+
+// The median of those answered, and how many were.
+std::string summary(std::vector<double> seconds) {
+    const auto unanswered = std::erase(seconds, -1.0);
+    std::ranges::sort(seconds);
+    std::ostringstream said;
+    said << seconds.size() << " of " << seconds.size() + unanswered << " answered";
+    if (!seconds.empty())
+        said << ", median " << duration(seconds[seconds.size() / 2]) << ", slowest " << duration(seconds.back());
+    return said.str();
+}
+
+// The seconds of each of so many requests in turn.
+std::vector<double> timed(int times, const std::function<double()>& request) {
+    std::vector<double> seconds(static_cast<std::size_t>(times));
+    std::ranges::generate(seconds, request);
+    return seconds;
+}
+
+struct Stopped {
+    Stopped(const std::string& program, const std::filesystem::path& database, rlim_t fileLimit = 0)
+        : server(start(program, database, fileLimit)) {}
+    ~Stopped() {
+        kill(server.process, SIGKILL);
+        waitpid(server.process, nullptr, 0);
+    }
+    Stopped(const Stopped&) = delete;
+    Stopped& operator=(const Stopped&) = delete;
+
+    const Server server;
+};
 
 int number(const char* text) {
     int value = 0;
@@ -133,6 +194,152 @@ int number(const char* text) {
     if (error != std::errc() || *end != '\0' || value < 0 || value > mostClients)
         throw std::runtime_error(std::string("not a count: ") + text);
     return value;
+}
+
+// Each asks for the home page in 2,600 ranges, and reads nothing of the reply.
+void rangeCrowd(const std::string& program, int count) {
+    const Folder folder;
+    const Stopped stopped(program, folder.path / "scores.sqlite");
+    std::string head = "GET / HTTP/1.1\r\nRange: bytes=0-";
+    for (int range = 1; range < 2600; ++range)
+        head += ",0-";
+    head += "\r\n\r\n";
+    std::vector<int> crowd;
+    for (int i = 0; i < count; ++i) {
+        crowd.push_back(connectTo(stopped.server.port));
+        send(crowd.back(), head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(1s);
+    const auto reads = timed(5, [&] { return playerRequest(stopped.server.port); });
+    for (const int socket : crowd)
+        close(socket);
+    std::cout << label(program) << ": " << count << " asking for " << head.size() / 1024.0
+              << " KiB of ranges, never reading: player's reads " << summary(reads) << '\n';
+}
+
+// Idle clients from 127.0.0.2 to 127.0.0.254, each connecting again as soon as it is put out, while a player reads
+// with the game's patience.
+void reconnectingCrowd(const std::string& program, int count, int fileLimit) {
+    const Folder folder;
+    const Stopped stopped(program, folder.path / "scores.sqlite", static_cast<rlim_t>(fileLimit));
+    const auto from = [](int client) { return INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(client % 253); };
+    std::atomic<bool> done = false;
+    std::atomic<long> reconnections = 0;
+    std::thread crowd([&] {
+        std::vector<pollfd> held(static_cast<std::size_t>(count));
+        for (std::size_t client = 0; client < held.size(); ++client)
+            held[client] = {connectTo(stopped.server.port, from(static_cast<int>(client))), POLLIN, 0};
+        for (const auto until = Clock::now() + 10min; !done && Clock::now() < until;) {
+            poll(held.data(), held.size(), 100);
+            for (std::size_t client = 0; client < held.size(); ++client)
+                if (held[client].revents != 0) {
+                    close(held[client].fd);
+                    held[client].fd = connectTo(stopped.server.port, from(static_cast<int>(client)));
+                    ++reconnections;
+                }
+        }
+        for (const pollfd& client : held)
+            close(client.fd);
+    });
+    std::this_thread::sleep_for(2s);
+    const auto reads = timed(20, [&] {
+        return playerRequest(stopped.server.port, "/assets/orvane_scores/sendData.php?levelmode=1&days=1&nocache=0",
+                             15s);
+    });
+    done = true;
+    crowd.join();
+    std::cout << label(program) << ": " << count << " idle from 253 addresses, connecting again"
+              << (fileLimit > 0 ? " under a limit of " + std::to_string(fileLimit) + " files" : std::string())
+              << ": player's reads " << summary(reads) << "; " << reconnections << " reconnections\n";
+}
+
+// Each connects and sends its submission at once; then all wait for the answer.
+void burst(const std::string& program, int count, int fileLimit) {
+    const Folder folder;
+    const Stopped stopped(program, folder.path / "scores.sqlite", static_cast<rlim_t>(fileLimit));
+    std::vector<pollfd> clients;
+    const auto began = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        clients.push_back({connectTo(stopped.server.port), POLLIN, 0});
+        const std::string request = "GET /assets/orvane_scores/receiveData.php?levelmode=2&username=n" +
+                                    std::to_string(i) + "&score=" + std::to_string(i) + "&date=0 HTTP/1.1\r\n\r\n";
+        send(clients.back().fd, request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    int answered = 0;
+    int closed = 0;
+    double last = 0;
+    for (auto waiting = clients.size(); waiting > 0 && Clock::now() - began < patience;) {
+        poll(clients.data(), clients.size(), 1000);
+        for (pollfd& client : clients)
+            if (client.fd >= 0 && client.revents != 0) {
+                char status[16] = {};
+                const bool ok = recv(client.fd, status, 15, MSG_WAITALL) == 15 &&
+                                std::string_view(status).starts_with("HTTP/1.1 200");
+                (ok ? answered : closed) += 1;
+                last = std::chrono::duration<double>(Clock::now() - began).count();
+                close(client.fd);
+                client.fd = -1;
+                --waiting;
+            }
+    }
+    for (const pollfd& client : clients)
+        if (client.fd >= 0)
+            close(client.fd);
+    std::cout << label(program) << ": a burst of " << count << " submissions"
+              << (fileLimit > 0 ? " under a limit of " + std::to_string(fileLimit) + " files" : std::string()) << ": "
+              << answered << " answered, " << closed << " closed unanswered, " << count - answered - closed
+              << " waiting after " << patience.count() << " s; the last after " << duration(last) << '\n';
+}
+
+// One board with this many scores within 30 days, in the table as any server since the first has kept it.
+void fillBoard(const std::filesystem::path& file, int rows) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::string fill = "CREATE TABLE scores (board INTEGER, username TEXT, score INTEGER, time INTEGER) STRICT;"
+                             "CREATE INDEX recent ON scores (board, time);"
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                             std::to_string(rows) +
+                             ") INSERT INTO scores SELECT 1, 'player ' || (i % 5000), abs(random()) % 100000, " +
+                             std::to_string(now) + " - abs(random()) % (30 * 86400000 - 3600000) FROM n;";
+    char* fault = nullptr;
+    if (sqlite3_exec(database, fill.c_str(), nullptr, nullptr, &fault) != SQLITE_OK)
+        throw std::runtime_error(std::string("cannot fill the board: ") + fault);
+    sqlite3_close(database);
+}
+
+// Reads of each period, then a submission to another board while four 30-day reads are running.
+void bigBoard(const std::string& program, int rows) {
+    const Folder folder;
+    fillBoard(folder.path / "scores.sqlite", rows);
+    const auto opening = Clock::now();
+    const Stopped stopped(program, folder.path / "scores.sqlite");
+    const double opened = std::chrono::duration<double>(Clock::now() - opening).count();
+    const int port = stopped.server.port;
+    const auto read = [port](int days) {
+        return playerRequest(port, "/assets/orvane_scores/sendData.php?levelmode=1&days=" + std::to_string(days) +
+                                       "&nocache=0");
+    };
+    std::cout << label(program) << ": a board of " << rows << " scores within 30 days, open in " << opened << " s\n";
+    for (const int days : {1, 7, 30}) {
+        std::cout << "  " << days << "-day reads: " << summary(timed(5, [&] { return read(days); })) << '\n';
+    }
+    const auto submissions = timed(3, [&] {
+        std::latch started(5);
+        std::vector<std::jthread> readers;
+        readers.reserve(4);
+        for (int reader = 0; reader < 4; ++reader)
+            readers.emplace_back([&] {
+                started.count_down();
+                read(30);
+            });
+        started.arrive_and_wait();
+        std::this_thread::sleep_for(50ms);
+        return playerRequest(port, "/assets/orvane_scores/receiveData.php?levelmode=2&username=b&score=1&date=0");
+    });
+    std::cout << "  a submission during four 30-day reads: " << summary(submissions) << '\n';
 }
 
 void run(const std::string& program, const std::string& kind, int count, int fileLimit) {
@@ -168,7 +375,7 @@ void run(const std::string& program, const std::string& kind, int count, int fil
     kill(server.process, SIGKILL);
     waitpid(server.process, nullptr, 0);
 
-    std::cout << std::filesystem::path(program).parent_path().filename().string() << ": " << count << ' ' << kind
+    std::cout << label(program) << ": " << count << ' ' << kind
               << (fileLimit > 0 ? " under a limit of " + std::to_string(fileLimit) + " files" : std::string())
               << ": answered " << (answer < 0 ? "not at all" : "in " + std::to_string(answer) + " s") << "; at most "
               << peak.threads << " threads and " << peak.files << " open files; " << dropped << " dropped within "
@@ -178,11 +385,30 @@ void run(const std::string& program, const std::string& kind, int count, int fil
 } // namespace
 
 int main(int argc, char** argv) try {
-    if (argc < 4 || argc > 5 || (std::string_view(argv[2]) != "slow" && std::string_view(argv[2]) != "idle")) {
-        std::cerr << "usage: orvane-slow-clients SERVER slow|idle COUNT [FILE_LIMIT]\n";
+    const std::vector<std::string_view> kinds{"slow", "idle", "range", "reconnect", "burst", "board"};
+    if (argc < 4 || argc > 5 || std::ranges::find(kinds, argv[2]) == kinds.end()) {
+        std::cerr << "usage: orvane-slow-clients SERVER slow|idle|range|reconnect|burst|board COUNT [FILE_LIMIT]\n";
         return 2;
     }
-    run(argv[1], argv[2], number(argv[3]), argc == 5 ? number(argv[4]) : 0);
+    // The crowds cost a file each here too.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    const std::string kind = argv[2];
+    const int count = number(argv[3]);
+    const int fileLimit = argc == 5 ? number(argv[4]) : 0;
+    if (kind == "range")
+        rangeCrowd(argv[1], count);
+    else if (kind == "reconnect")
+        reconnectingCrowd(argv[1], count, fileLimit);
+    else if (kind == "burst")
+        burst(argv[1], count, fileLimit);
+    else if (kind == "board")
+        bigBoard(argv[1], count);
+    else
+        run(argv[1], kind, count, fileLimit);
     return 0;
 } catch (const std::exception& fault) {
     std::cerr << "orvane-slow-clients: " << fault.what() << '\n';

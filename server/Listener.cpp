@@ -11,18 +11,12 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace orvane {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Half the open-file limit, leaving the rest to the workers, the database and the library.
-std::size_t mostClients() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    return std::clamp<rlim_t>(files.rlim_cur / 2, 8, 1024);
-}
 
 // Not SO_REUSEPORT, which lets a second server share the port unnoticed.
 int listenOn(const std::string& host, int port) {
@@ -59,7 +53,33 @@ std::size_t headLength(const std::string& received) {
     return std::min(crlf == std::string::npos ? crlf : crlf + 4, lf == std::string::npos ? lf : lf + 2);
 }
 
+// The peer's address as bytes, the same for all its ports.
+std::string addressOf(const sockaddr_storage& peer) {
+    if (peer.ss_family == AF_INET6) {
+        const auto& address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
+        return {reinterpret_cast<const char*>(&address), sizeof address};
+    }
+    const auto& address = reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
+    return {reinterpret_cast<const char*>(&address), sizeof address};
+}
+
+// Said, as far as the socket takes it at once, to a client whose head goes on too long; then it is only heard out.
+void refuse(int socket) {
+    constexpr std::string_view reply = "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\n"
+                                       "Content-Length: 37\r\nConnection: close\r\n\r\n"
+                                       "The head of the request is too long.\n";
+    [[maybe_unused]] const auto sent = send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    shutdown(socket, SHUT_WR);
+}
+
 } // namespace
+
+// Half the open-file limit, leaving the rest to the workers, the database and the library.
+std::size_t Listener::mostClients() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    return std::clamp<rlim_t>(files.rlim_cur / 2, 8, mostAtAll);
+}
 
 Listener::Listener(const std::string& host, int port, Answer answer)
     : answer(std::move(answer)), listening(listenOn(host, port)), mostHeld(mostClients()) {
@@ -93,25 +113,45 @@ void Listener::gather() {
     std::vector<pollfd> watched;
     for (;;) {
         const Clock::time_point now = Clock::now();
-        watched.assign({{wake[0], POLLIN, 0}, {listening, static_cast<short>(now < pausedUntil ? 0 : POLLIN), 0}});
+        const bool accepting = mayAccept(now);
+        watched.assign({{wake[0], POLLIN, 0}, {listening, static_cast<short>(accepting ? POLLIN : 0), 0}});
         for (const Client& client : waiting)
             watched.push_back({client.socket, POLLIN, 0});
-        const Clock::time_point next =
-            std::min(waiting.empty() ? now + 1h : waiting.front().deadline, now < pausedUntil ? pausedUntil : now + 1h);
+        Clock::time_point next = std::min(waiting.empty() ? now + 1h : waiting.front().deadline, now + 1h);
+        if (now < pausedUntil)
+            next = std::min(next, pausedUntil);
+        else if (!accepting && !waiting.empty())
+            next = std::min(next, waiting.front().accepted + grace);
         const auto timeout = std::max<long>(0, std::chrono::ceil<std::chrono::milliseconds>(next - now).count());
         if (poll(watched.data(), watched.size(), static_cast<int>(timeout)) < 0 && errno != EINTR)
             break;
-        if (watched[0].revents != 0)
-            break;
+        if (watched[0].revents != 0) {
+            std::array<char, 64> woken{};
+            while (read(wake[0], woken.data(), woken.size()) > 0) {
+            }
+            const std::lock_guard lock(mutex);
+            if (stopping)
+                break;
+        }
         std::vector<Client> still;
-        for (std::size_t i = 0; i < waiting.size(); ++i)
-            if ((watched[i + 2].revents == 0 && Clock::now() < waiting[i].deadline) ||
-                (watched[i + 2].revents != 0 && readFrom(waiting[i])))
-                still.push_back(std::move(waiting[i]));
-            else if (headLength(waiting[i].received) <= longestHead)
-                handOver(waiting[i]);
-            else
-                close(waiting[i].socket);
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            Client& client = waiting[i];
+            if ((watched[i + 2].revents == 0 && Clock::now() < client.deadline) ||
+                (watched[i + 2].revents != 0 && readFrom(client)))
+                still.push_back(std::move(client));
+            else if (!client.refused && headLength(client.received) <= longestHead) {
+                forget(client);
+                handOver(client);
+            } else if (!client.refused && client.received.size() > longestHead && Clock::now() < client.deadline) {
+                refuse(client.socket);
+                client.refused = true;
+                client.received = {};
+                still.push_back(std::move(client));
+            } else {
+                forget(client);
+                close(client.socket);
+            }
+        }
         waiting = std::move(still);
         if (watched[1].revents != 0)
             acceptSome();
@@ -126,16 +166,38 @@ bool Listener::readFrom(Client& client) {
     const ssize_t got = recv(client.socket, buffer.data(), buffer.size(), 0);
     if (got < 0)
         return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-    client.received.append(buffer.data(), static_cast<std::size_t>(got));
-    return got > 0 && headLength(client.received) == std::string::npos && client.received.size() <= longestHead &&
+    if (!client.refused)
+        client.received.append(buffer.data(), static_cast<std::size_t>(got));
+    return got > 0 &&
+           (client.refused ||
+            (headLength(client.received) == std::string::npos && client.received.size() <= longestHead)) &&
            Clock::now() < client.deadline;
+}
+
+// While there is room, or one may be made: a crowd from many addresses is put out at once, and one from a single
+// address once its oldest has been given its grace.
+bool Listener::mayAccept(Clock::time_point now) const {
+    if (now < pausedUntil)
+        return false;
+    const std::size_t holding = held();
+    if (holding < mostHeld)
+        return true;
+    if (waiting.empty())
+        return false;
+    if (now - waiting.front().accepted >= grace)
+        return true;
+    return holdings.size() > 1;
 }
 
 // A few at a time, so that a flood of new clients can't push out those whose heads have come meanwhile.
 void Listener::acceptSome() {
     constexpr int most = 64;
-    for (int accepted = 0; accepted < most; ++accepted) {
-        const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    const Clock::time_point batch = Clock::now();
+    for (int accepted = 0; accepted < most && mayAccept(Clock::now()); ++accepted) {
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        const int socket =
+            accept4(listening, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0 && (errno == EINTR || errno == ECONNABORTED))
             continue;
         if (socket < 0) {
@@ -144,21 +206,52 @@ void Listener::acceptSome() {
                 pausedUntil = Clock::now() + 100ms;
             return;
         }
-        std::size_t held = waiting.size();
-        {
-            const std::lock_guard lock(mutex);
-            held += complete.size();
-        }
-        if (held >= mostHeld && waiting.empty()) {
+        const Clock::time_point now = Clock::now();
+        Client newcomer{socket, addressOf(peer), now, now + headDeadline};
+        const std::size_t holding = held();
+        // A request that has come is kept, beyond the room if need be: it will soon be answered and gone.
+        char peeked = 0;
+        if (holding < mostHeld || makeRoomFor(newcomer, batch) || holding < mostHeld + mostHeld / 4 ||
+            recv(socket, &peeked, 1, MSG_PEEK) > 0) {
+            ++holdings[newcomer.address];
+            waiting.push_back(std::move(newcomer));
+        } else
             close(socket);
-            continue;
-        }
-        if (held >= mostHeld) {
-            close(waiting.front().socket);
-            waiting.erase(waiting.begin());
-        }
-        waiting.push_back({socket, {}, Clock::now() + headDeadline});
     }
+}
+
+// Puts out the longest waiting client of the address that holds the most, the newcomer's own included, but none
+// whose head has not yet been looked for since it came (in this batch). The newcomer's address gives way only when it
+// holds more than any other, and then only with a client that has had its grace. Whether it found one.
+bool Listener::makeRoomFor(const Client& newcomer, Clock::time_point batch) {
+    const auto own = holdings.find(newcomer.address);
+    const std::size_t ownCount = (own == holdings.end() ? 0 : own->second) + 1;
+    std::size_t most = 0; // of the others
+    for (const auto& [address, count] : holdings)
+        if (address != newcomer.address)
+            most = std::max(most, count);
+    const bool ownGivesWay = ownCount > most;
+    const auto victim = std::ranges::find_if(waiting, [&](const Client& client) {
+        return client.accepted < batch &&
+               (ownGivesWay ? client.address == newcomer.address && newcomer.accepted - client.accepted >= grace
+                            : client.address != newcomer.address && holdings.at(client.address) == most);
+    });
+    if (victim == waiting.end())
+        return false;
+    // Its head may have come since it was looked for.
+    forget(*victim);
+    if (readFrom(*victim) || headLength(victim->received) > longestHead || victim->refused)
+        close(victim->socket);
+    else
+        handOver(*victim);
+    waiting.erase(victim);
+    return true;
+}
+
+void Listener::forget(const Client& client) {
+    const auto held = holdings.find(client.address);
+    if (--held->second == 0)
+        holdings.erase(held);
 }
 
 void Listener::handOver(Client& client) {
@@ -167,6 +260,11 @@ void Listener::handOver(Client& client) {
         complete.push_back(std::move(client));
     }
     handed.notify_one();
+}
+
+std::size_t Listener::held() const {
+    const std::lock_guard lock(mutex);
+    return waiting.size() + complete.size();
 }
 
 void Listener::work() {
@@ -180,6 +278,8 @@ void Listener::work() {
         lock.unlock();
         answer(client.socket, client.received);
         close(client.socket);
+        // The gatherer may be waiting for room.
+        [[maybe_unused]] const auto woken = write(wake[1], "", 1);
     }
 }
 

@@ -7,22 +7,28 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane {
 
 // Takes connections on one thread, which gathers each request head as it trickles in and hands the complete ones
 // to a few workers, so slow or idle clients cost a file each and never a worker. A client that has not sent its head
-// within the deadline is dropped; when more are waiting than the open-file limit leaves room for, the one that has
-// waited longest goes first.
+// within the deadline is dropped. When as many are held as the open-file limit leaves room for, a newcomer takes the
+// place of the longest waiting client of the address that holds the most, so that a crowd from a few addresses can't
+// push out a client from another; the newcomer's own address gives way only with a client that has had its grace, and
+// while none can, newcomers wait their turn unheard, so that a burst of requests is answered in full.
 class Listener {
 public:
     // Answers the request at the start of what came; the socket is closed after it.
     using Answer = std::function<void(int socket, const std::string& received)>;
 
     static constexpr std::chrono::seconds headDeadline{5};
+    // How long any client may take to begin its head before it can be put out to make room.
+    static constexpr std::chrono::milliseconds grace{50};
     static constexpr std::size_t longestHead = 16 * 1024;
     static constexpr int workerCount = 4;
+    static constexpr std::size_t mostAtAll = 1024; // connections, whatever the open-file limit
 
     // Port 0 takes a free one. Throws if it can't listen.
     Listener(const std::string& host, int port, Answer answer);
@@ -32,20 +38,29 @@ public:
     Listener& operator=(const Listener&) = delete;
 
     [[nodiscard]] int port() const { return boundPort; }
+    // How many connections it holds at most, waiting or being answered, under the present open-file limit.
+    static std::size_t mostClients();
 
 private:
     using Clock = std::chrono::steady_clock;
 
     struct Client {
         int socket;
-        std::string received;
+        std::string address; // the peer's, without its port
+        Clock::time_point accepted;
         Clock::time_point deadline;
+        std::string received;
+        bool refused = false; // told that its head is too long, and now only heard out
     };
 
     void gather();
     bool readFrom(Client& client);
+    [[nodiscard]] bool mayAccept(Clock::time_point now) const;
     void acceptSome();
+    bool makeRoomFor(const Client& newcomer, Clock::time_point batch);
+    void forget(const Client& client);
     void handOver(Client& client);
+    [[nodiscard]] std::size_t held() const;
     void work();
 
     Answer answer;
@@ -53,10 +68,11 @@ private:
     int boundPort = 0;
     int wake[2] = {-1, -1};
     std::size_t mostHeld;
-    std::vector<Client> waiting;
+    std::vector<Client> waiting;                           // in the order they came
+    std::unordered_map<std::string, std::size_t> holdings; // how many of them each address holds
     Clock::time_point pausedUntil;
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable handed;
     std::deque<Client> complete;
     bool stopping = false;

@@ -2,12 +2,15 @@
 
 #include "platform/services/Sqlite.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace orvane {
 
 // The scores of all boards, in one SQLite file that is opened when it is first needed. Any thread may use it.
+// Reads go through connections of their own, so that they neither wait for a score being written nor hold it up.
 class ScoreTable {
 public:
     explicit ScoreTable(std::filesystem::path file) : file(std::move(file)) {}
@@ -23,10 +26,16 @@ public:
 
 private:
     Sqlite& database();
+    [[nodiscard]] bool inMemory() const { return file == ":memory:"; }
+    Sqlite takeReader();
+    void giveBack(Sqlite reader);
 
     std::filesystem::path file;
-    std::mutex mutex;
+    std::mutex mutex; // over the writer, and over everything while the file is only in memory
     std::optional<Sqlite> opened;
+    std::atomic<bool> ready = false; // opened, with its tables
+    std::mutex readersMutex;
+    std::vector<Sqlite> readers; // idle
 };
 
 } // namespace orvane

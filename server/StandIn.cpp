@@ -2,6 +2,7 @@
 
 #include "Exchange.h"
 #include "Listener.h"
+#include "Names.h"
 #include "Pages.h"
 #include "ScoreTable.h"
 #include "online/ScoreProtocol.h"
@@ -42,7 +43,9 @@ std::string username(const Request& request) {
     if (!request.has_param("username") || characters > longestUsername || name.find('\0') != std::string::npos ||
         !isUtf8(name))
         throw BadRequest("username");
-    return name;
+    if (std::optional<std::string> shown = showableName(name))
+        return *std::move(shown);
+    throw BadRequest("username");
 }
 
 std::int64_t periodStart(const Request& request) {
@@ -58,7 +61,8 @@ struct Router : httplib::Server {
     void answer(int socket, const std::string& received) {
         Exchange exchange(socket, received);
         bool closed = false;
-        process_request(exchange, true, closed, [](Request&) {});
+        // The pages are small: a range of one would save little, and many ranges of one would multiply the reply.
+        process_request(exchange, true, closed, [](Request& request) { request.ranges.clear(); });
     }
 };
 

@@ -1,6 +1,9 @@
+#include "Listener.h"
 #include "ScoreTable.h"
 #include "StandIn.h"
 #include "platform/services/Places.h"
+
+#include <sys/resource.h>
 
 #include <charconv>
 #include <csignal>
@@ -33,12 +36,50 @@ std::optional<Options> readOptions(const std::vector<std::string_view>& argument
     return arguments.size() % 2 == 0 ? std::optional(options) : std::nullopt;
 }
 
+constexpr auto usage = "usage: orvane-server [--listen HOST:PORT] [--db FILE]\n";
+
+// Each connection held costs a file, so it takes as many as it may.
+void raiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
+void help() {
+    using orvane::Listener;
+    std::cout << usage << R"(
+Keeps a score board that several players of Orvane can share, and serves the game's pages.
+  --listen HOST:PORT  the address to listen on; 127.0.0.1:8080 by default, and port 0 takes a free one
+  --db FILE           the SQLite file that keeps the scores; by default scores.sqlite in Orvane's data folder
+
+It raises its limit of open files to the hard limit at start. It holds connections up to half of that limit, and
+)" << Listener::mostAtAll
+              << " at most: " << Listener::mostClients()
+              << R"( now; a quarter more while it puts out a crowd, and beyond that a client whose request has begun.
+A client has )"
+              << Listener::headDeadline.count() << " s to send the head of its request, of "
+              << Listener::longestHead / 1024 << R"( KiB at most.
+When all places are held, a newcomer takes the place of the client that has waited longest for its request
+from the address that holds the most, so that a crowd from a few addresses cannot shut out the rest; a client of
+the newcomer's own address gives way only when it has had )"
+              << Listener::grace.count() << R"( ms. While none can, newcomers wait to be taken.
+)" << Listener::workerCount
+              << " requests are answered at a time.\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
+    raiseFileLimit();
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        help();
+        return 0;
+    }
     const auto options = readOptions({argv + 1, argv + argc});
     if (!options) {
-        std::cerr << "usage: orvane-server [--listen HOST:PORT] [--db FILE]\n";
+        std::cerr << usage;
         return 2;
     }
     sigset_t endings;

@@ -12,7 +12,9 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 
 constexpr auto oddName = "Zoë & Łukasz Müller";
-constexpr auto otherScripts = "王小明 さくら 日本語 🛫";
+// Names a player may type, a few scripts to each.
+const std::vector<std::string> otherScripts{"王小明 さくら 日本語 🛫", "नमस्ते বাংলা தமிழ்", "తెలుగు ไทย ខ្មែរ",
+                                            "አማርኛ မြန်မာ සිංහල", "اردو عربي עברית"};
 constexpr auto sorry = "return_button";
 constexpr int timeOut = 15 * Clock::framesPerSecond;
 
@@ -78,18 +80,20 @@ TEST(ScoreBoard, AResultShowsInAllThreeColumnsOfEitherServerAndIsKept) {
 }
 
 TEST(ScoreBoard, ANameInAnyScriptIsLegibleInTheFieldAndTheTable) {
-    Player player;
-    const auto legible = [&player] {
-        return std::ranges::count_if(player.host.stage.texts(), [](const TextField* text) {
-            return text->get() == otherScripts && text->legible();
-        });
-    };
-    player.click("submitButton");
-    player.host.stage.type(otherScripts);
-    EXPECT_EQ(legible(), 1);
-    player.host.stage.keyDown(key::enter);
-    player.awaitReplies();
-    EXPECT_EQ(legible(), 3);
+    for (const std::string& name : otherScripts) {
+        Player player;
+        const auto legible = [&player, &name] {
+            return std::ranges::count_if(player.host.stage.texts(), [&name](const TextField* text) {
+                return text->get() == name && text->legible();
+            });
+        };
+        player.click("submitButton");
+        player.host.stage.type(name);
+        EXPECT_EQ(legible(), 1) << name;
+        player.host.stage.keyDown(key::enter);
+        player.awaitReplies();
+        EXPECT_EQ(legible(), 3) << name;
+    }
 }
 
 TEST(ScoreBoard, SendsOneSubmissionAndThreeQueries) {

@@ -8,6 +8,8 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,13 +40,23 @@ protected:
         return listed;
     }
 
-    int connectClient() {
-        const int client = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(server->port())),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    // From any address of the loopback.
+    int connectClient(const char* from = "127.0.0.1") {
+        const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, from, &address.sin_addr);
+        EXPECT_EQ(bind(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        address.sin_port = htons(static_cast<std::uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         return client;
+    }
+
+    static std::string encoded(std::string_view text) {
+        std::string query;
+        for (const unsigned char byte : text)
+            query += {'%', "0123456789ABCDEF"[byte / 16], "0123456789ABCDEF"[byte % 16]};
+        return query;
     }
 
     static void say(int client, std::string_view text) { send(client, text.data(), text.size(), MSG_NOSIGNAL); }
@@ -98,7 +110,7 @@ TEST_F(ScoreServer, RefusesBadRequestsAndStoresNothing) {
 }
 
 TEST_F(ScoreServer, TakesOddTextAsText) {
-    const std::vector<std::string> odd{"');DROP TABLE scores", "", " a+b=c%20&d?#\\\" ", "éééééééééééééééééééé"};
+    const std::vector<std::string> odd{"');DROP TABLE scores", " a+b=c%20&d?#\\\" ", "éééééééééééééééééééé"};
     for (const std::string& name : odd)
         EXPECT_EQ(get(submission(1, name, 0, 0)).status, 200) << name;
     EXPECT_EQ(names(1, 1), odd);
@@ -122,16 +134,118 @@ TEST_F(ScoreServer, LeavesOutRowsOfAnotherTypeAndServesTheRest) {
 }
 
 TEST_F(ScoreServer, StoresNamesWithoutDirectionControls) {
-    for (const auto& [typed, kept] : directionTricks) {
-        std::string query = "/assets/orvane_scores/receiveData.php?levelmode=4&score=1&username=";
-        for (const unsigned char byte : typed)
-            query += {'%', "0123456789ABCDEF"[byte / 16], "0123456789ABCDEF"[byte % 16]};
-        EXPECT_EQ(get(query).status, 200) << kept;
-    }
+    for (const auto& [typed, kept] : directionTricks)
+        EXPECT_EQ(get("/assets/orvane_scores/receiveData.php?levelmode=4&score=1&username=" + encoded(typed)).status,
+                  200)
+            << kept;
     const auto stored = Sqlite(file).run("SELECT username FROM scores ORDER BY rowid");
     ASSERT_EQ(stored.size(), directionTricks.size());
     for (std::size_t i = 0; i < stored.size(); ++i)
         EXPECT_EQ(std::get<std::string>(stored[i][0]), directionTricks[i].kept);
+}
+
+TEST_F(ScoreServer, StoresWhatABoardCanShowAndRefusesANameWithNothingToSee) {
+    const struct {
+        std::string typed;
+        std::optional<std::string> kept;
+    } cases[]{
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"\x7F\t", std::nullopt},
+        {"\u0085\u200B\uFEFF", std::nullopt},
+        {"\uE000\U000F0000\uFFFF", std::nullopt},
+        {"\U000E0041\U000E0042", std::nullopt},
+        {"\u00A0\u3000\u200D\uFE0F", std::nullopt},
+        {"A\u200Bn\u0085n\x7F", "Ann"},
+        {"\uFEFFBob\uE000 \U000E0041", "Bob "},
+        {"क्‍ष नमस्ते", "क्‍ष नमस्ते"}, // a joiner shapes Devanagari
+        {"می‌خواهم", "می‌خواهم"},                             // and a non-joiner Persian
+        {"สวัสดี שלום", "สวัสดี שלום"},
+        {"👩‍✈️ 🏴󠁧󠁢󠁳󠁣󠁴󠁿",
+         "👩‍✈️ 🏴󠁧󠁢󠁳󠁣󠁴󠁿"}, // a pilot, and a flag spelt in tags
+    };
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(get("/assets/orvane_scores/receiveData.php?levelmode=5&score=1&username=" + encoded(typed)).status,
+                  kept ? 200 : 400)
+            << encoded(typed);
+    std::vector<std::string> expected;
+    for (const auto& [typed, kept] : cases)
+        if (kept)
+            expected.push_back(*kept);
+    std::vector<std::string> stored;
+    for (const Sqlite::Row& row : Sqlite(file).run("SELECT username FROM scores ORDER BY rowid"))
+        stored.push_back(std::get<std::string>(row[0]));
+    EXPECT_EQ(stored, expected);
+}
+
+// A range of one would save little; many ranges of one page made a reply hundreds of times its size.
+TEST_F(ScoreServer, SendsEachPageWholeWhateverRangesAreAsked) {
+    const std::size_t page = get("/").body.size();
+    std::string many = "bytes=0-";
+    for (int range = 1; range < 2600; ++range)
+        many += ",0-";
+    for (const std::string& ranges : {std::string("bytes=0-9"), std::string("bytes=-5"), many}) {
+        const std::string answer = reply("GET / HTTP/1.1\r\nRange: " + ranges + "\r\n\r\n");
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200 OK")) << ranges.substr(0, 20);
+        EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, page) << ranges.substr(0, 20);
+    }
+}
+
+// They connect again as soon as they are put out, from an address of their own.
+TEST_F(ScoreServer, AnswersANewcomerAmongACrowdThatHoldsEveryPlace) {
+    server.emplace(file, 64);
+    std::atomic<bool> done = false;
+    std::jthread crowd([&] {
+        std::vector<pollfd> held(150);
+        for (pollfd& client : held)
+            client = {connectClient("127.0.0.2"), POLLIN, 0};
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             !done && std::chrono::steady_clock::now() < until;) {
+            poll(held.data(), held.size(), 50);
+            for (pollfd& client : held)
+                if (client.revents != 0) {
+                    close(client.fd);
+                    client.fd = connectClient("127.0.0.2");
+                }
+        }
+        for (const pollfd& client : held)
+            close(client.fd);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int request = 0; request < 3; ++request)
+        EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200) << request;
+    done = true;
+}
+
+// Each connection held costs a file.
+TEST_F(ScoreServer, TakesAsManyFilesAsItMay) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    ASSERT_GT(files.rlim_max, 64U);
+    server.emplace(file, 64, true);
+    const std::string hard = std::to_string(files.rlim_max);
+    EXPECT_THAT(server->fileLimits(), testing::MatchesRegex("Max open files +" + hard + " +" + hard + " +files *"));
+}
+
+TEST_F(ScoreServer, AnswersEveryOneOfABurstLargerThanItsRoom) {
+    server.emplace(file, 64);
+    constexpr int burst = 100;
+    std::vector<int> clients;
+    for (int client = 0; client < burst; ++client) {
+        clients.push_back(connectClient());
+        say(clients.back(), "GET " + submission(6, std::to_string(client), client, 0) + " HTTP/1.1\r\n\r\n");
+    }
+    int answered = 0;
+    for (const int client : clients) {
+        const timeval patience{.tv_sec = 30, .tv_usec = 0};
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::array<char, 15> status{};
+        answered += recv(client, status.data(), status.size(), MSG_WAITALL) == 15 &&
+                    std::string_view(status.data(), status.size()) == "HTTP/1.1 200 OK";
+        close(client);
+    }
+    EXPECT_EQ(answered, burst);
+    EXPECT_EQ(Sqlite(file).run("SELECT * FROM scores").size(), burst);
 }
 
 // Some of them say nothing; the others begin a request and never end it.
@@ -201,7 +315,7 @@ TEST_F(ScoreServer, TakesAHeadOfSixteenKilobytesAndNotAByteMore) {
             head += "X-Filler: " + std::string(88, 'x') + "\r\n";
         head += "X-Last: " + std::string(length - head.size() - 12, 'y') + "\r\n\r\n";
         ASSERT_EQ(head.size(), length);
-        EXPECT_EQ(reply(head).starts_with("HTTP/1.1 200 OK"), answered) << length;
+        EXPECT_THAT(reply(head), testing::StartsWith(answered ? "HTTP/1.1 200 OK" : "HTTP/1.1 431 ")) << length;
     }
 }
 

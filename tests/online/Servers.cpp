@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <unistd.h>
 
 namespace orvane {
 
-ServerProcess::ServerProcess(const std::filesystem::path& scoreFile, int fileLimit)
-    : output(popen(((fileLimit > 0 ? "ulimit -n " + std::to_string(fileLimit) + "; " : std::string()) +
+ServerProcess::ServerProcess(const std::filesystem::path& scoreFile, int fileLimit, bool softOnly)
+    : output(popen(((fileLimit > 0 ? (softOnly ? "ulimit -Sn " : "ulimit -n ") + std::to_string(fileLimit) + "; "
+                                   : std::string()) +
                     "echo $$; exec '" ORVANE_SERVER_PROGRAM "' --listen 127.0.0.1:0 --db '" + scoreFile.string() + "'")
                        .c_str(),
                    "r")),
@@ -29,6 +31,14 @@ int ServerProcess::port() const {
 long ServerProcess::threads() const {
     const std::filesystem::directory_iterator tasks("/proc/" + std::to_string(process) + "/task");
     return std::distance(begin(tasks), end(tasks));
+}
+
+std::string ServerProcess::fileLimits() const {
+    std::ifstream limits("/proc/" + std::to_string(process) + "/limits");
+    std::string line;
+    while (std::getline(limits, line) && !line.starts_with("Max open files")) {
+    }
+    return line;
 }
 
 std::string ServerProcess::readLine() {

@@ -12,14 +12,16 @@ namespace orvane {
 // The real orvane-server in a process of its own, which is killed without warning at the end.
 class ServerProcess {
 public:
-    // Zero leaves the limit of open files as it is.
-    explicit ServerProcess(const std::filesystem::path& scoreFile, int fileLimit = 0);
+    // Zero leaves the limit of open files as it is; otherwise it is set, and its hard limit too unless softOnly.
+    explicit ServerProcess(const std::filesystem::path& scoreFile, int fileLimit = 0, bool softOnly = false);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     [[nodiscard]] int port() const;
     [[nodiscard]] long threads() const;
+    // The line of /proc/PID/limits about open files.
+    [[nodiscard]] std::string fileLimits() const;
 
     std::string address;
 
