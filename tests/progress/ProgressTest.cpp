@@ -25,7 +25,15 @@ using testing::IsEmpty;
 class MemoryStore : public Store {
 public:
     void save() override { flushed = values; }
+    // As a disk still busy with the last flush aside would, it leaves the values for later while `busy`.
+    bool saveAside() override {
+        if (!busy)
+            save();
+        return !busy;
+    }
     void restart() { values = flushed; }
+
+    bool busy = false;
 
     using Store::values;
 
@@ -280,6 +288,23 @@ TEST_F(Progress, AutosaveFlushesAMinuteOfPlayAfterTheLastFlush) {
     career.countMovement({.airport = &KLAS});
     EXPECT_EQ(flushesAfter(59), before + 3) << "a minute after the crash was counted";
     EXPECT_EQ(flushesAfter(1), before + 4);
+}
+
+// A flush aside that finds the disk busy leaves the values changed, so that the next minute brings them.
+TEST_F(Progress, AutosaveTriesAgainWhereTheDiskWasBusy) {
+    Autosave autosave(store);
+    const auto playFor = [&](double seconds) {
+        for (int frame = 0; frame < seconds * Clock::framesPerSecond; ++frame)
+            autosave.playFrame();
+    };
+    career.countMovement({.airport = &KLAS});
+    store.busy = true;
+    playFor(60);
+    EXPECT_TRUE(store.changed());
+    store.busy = false;
+    playFor(60);
+    store.restart();
+    EXPECT_EQ(career.totalMovements(), 1);
 }
 
 // A tool that declared the table's values to be text gives every one of them back as text.

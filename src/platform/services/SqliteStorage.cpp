@@ -58,14 +58,16 @@ public:
             settle(attempt(values));
     }
 
-    // A write that is still under way has the disk to itself; the next flush writes what this one would have.
-    void saveAside() override {
+    // A write that is still under way has the disk to itself; what this one would have written is left changed, for
+    // the next flush.
+    bool saveAside() override {
         if (underWay.valid() && underWay.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return;
+            return false;
         settle();
         if (due())
             underWay =
                 std::async(std::launch::async, [this, copy = values]() mutable { return attempt(std::move(copy)); });
+        return true;
     }
 
 private:

@@ -85,9 +85,9 @@ void Store::flush() {
 }
 
 void Store::flushAside() {
-    unflushed = false;
     ++flushCount;
-    saveAside();
+    if (saveAside())
+        unflushed = false;
 }
 
 } // namespace orvane

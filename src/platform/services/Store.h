@@ -41,7 +41,11 @@ public:
 
 protected:
     virtual void save() = 0;
-    virtual void saveAside() { save(); }
+    // False if it left the values to a later flush.
+    virtual bool saveAside() {
+        save();
+        return true;
+    }
 
     std::map<std::string, Value, std::less<>> values;
 
