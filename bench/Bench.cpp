@@ -187,18 +187,23 @@ void Layers(benchmark::State& state) {
             drawFrame(session);
         return (processorSeconds(getpid()) - start) * 1000 / frames;
     };
-    const std::vector<std::pair<std::string, Node*>> layers{{"ground", &field.bg},
-                                                            {"markers", &field.markers},
-                                                            {"traffic", &field.traffic},
-                                                            {"clouds", &field.clouds},
-                                                            {"infoBar", &game.infoBar}};
+    const std::vector<Node*> traffic(field.aircraftViews().begin(), field.aircraftViews().end());
+    const std::vector<std::pair<std::string, std::vector<Node*>>> layers{{"ground", {&field.bg}},
+                                                                         {"markers", {&field.markers}},
+                                                                         {"traffic", traffic},
+                                                                         {"clouds", {&field.clouds}},
+                                                                         {"infoBar", {&game.infoBar}}};
+    const auto show = [](const std::vector<Node*>& nodes, bool visible) {
+        for (Node* node : nodes)
+            node->visible = visible;
+    };
     for ([[maybe_unused]] auto round : state) {
         const double all = milliseconds();
         state.counters["ms_all"] = all;
         for (const auto& [name, layer] : layers) {
-            layer->visible = false;
+            show(layer, false);
             state.counters["ms_" + name] = all - milliseconds();
-            layer->visible = true;
+            show(layer, true);
         }
         game.visible = false;
         state.counters["ms_nothing"] = milliseconds();

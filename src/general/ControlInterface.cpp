@@ -18,8 +18,8 @@ bool canBeVectored(const Aircraft& aircraft) {
 } // namespace
 
 ControlInterface::ControlInterface(Game& hub) : game(hub) {
-    game.playfield.onPress = [this](Point pointer) { press(aircraftAt(pointer)); };
-    game.playfield.onRelease = [this](Point) { game.infoBar.closeSettingsSlider(); };
+    game.playfield.listen([this](Point pointer) { press(aircraftAt(pointer)); },
+                          [this](Point) { game.infoBar.closeSettingsSlider(); });
     game.platform.stage.onPointerMove = [this](Point pointer) { move(pointer); };
     game.platform.stage.onPointerRelease = [this](Point pointer) { release(pointer); };
 }

@@ -8,16 +8,18 @@ namespace orvane {
 Game::Game(Platform& platform)
     : platform(platform), sharedObject(platform.storage.open(saved::mainStore)), career(sharedObject), sites(platform),
       rPTestApp(sites), sounds(platform.audio, platform.clock),
-      fleet(*this, platform.clock, platform.random, platform.graveyard), playfield(add<Playfield>(platform, fleet)),
-      infoBar(add<InfoBar>(*this)), layers{add(), add(), add(), add(), add(), add(), add(), add()}, switches(*this),
-      scoring(*this), panels(*this, layers.panel), messages(*this, layers.bubble, layers.dialogs), notams(*this),
-      occurrences(*this), levels(*this, layers.clock, layers.levelPopup, layers.result), controlInterface(*this),
-      screens(*this, layers.screens) {
+      fleet(*this, platform.clock, platform.random, platform.graveyard), playfield(platform, fleet, *this),
+      infoBar(add<InfoBar>(*this)), radars(std::in_place, *this, platform.art, airfield()), switches(*this),
+      scoring(*this), panels(*this), messages(*this), notams(*this), occurrences(*this), levels(*this),
+      controlInterface(*this), screens(*this) {
     addSetSaves();
     playfield.updateBackground(airfield());
+    playfield.addRunwayArrow();
     infoBar.refresh();
     infoBar.refreshButtons();
     screens.addIntro();
+    playfield.addScoreFloater();
+    playfield.addBorderMask();
 }
 
 void Game::addSetSaves() {
@@ -35,7 +37,7 @@ void Game::allFrames() {
 void Game::updateTick() {
     fleet.update();
     updateRadarDotLimiter = (updateRadarDotLimiter + 1) % 5;
-    if (updateRadarDotLimiter == 0 && radars)
+    if (updateRadarDotLimiter == 0)
         radars->redraw(fleet);
 }
 
@@ -62,14 +64,20 @@ void Game::showAirport(const Airport& airport) {
     isPaused = false;
     shift.airport = &airport;
     playfield.updateBackground(airport);
-    layers.radars.removeChildren();
-    radars = &layers.radars.add<Radars>(platform.art, airport);
+    radars->remove();
+    radars.emplace(*this, platform.art, airport);
     infoBar.refresh();
 
     currentSongToBePlayed = airport.song;
     introMusicPlaying = false;
     sounds.stopMusic();
     sounds.startMusic(airport.song);
+}
+
+void Game::arrivalEntered() {
+    playfield.clouds.bringToFront();
+    setRadarIndexToTop();
+    infoBar.bringToFront();
 }
 
 void Game::startIntroMusic() {

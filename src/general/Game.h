@@ -18,6 +18,8 @@
 #include "screens/Screens.h"
 #include "sounds/Sounds.h"
 
+#include <optional>
+
 namespace orvane {
 
 // The hub. It owns every part of the game, and the parts find each other through it.
@@ -60,6 +62,9 @@ public:
     void refreshPanel(Aircraft& aircraft) override { panels.refreshPanel(aircraft); }
     void hideRunwayArrow() override { playfield.hideRunwayArrow(); }
     void setAircraftIndex(Aircraft& aircraft, Depth depth) override { playfield.setAircraftIndex(aircraft, depth); }
+    // An arrival has come: the clouds, then the radars, then the bar go on top.
+    void arrivalEntered();
+    void setRadarIndexToTop() { radars->toTop(); }
     void readBack(const Aircraft& aircraft, Phrase phrase, std::string_view runway) override;
     bool playEffect(std::string_view clip) override { return sounds.playEffect(clip); }
 
@@ -80,21 +85,13 @@ public:
     bool crashSoundPlayed = false;
     bool endTheLevel = false;
 
-    // What shows, from the bottom up.
-    Playfield& playfield;
+    // What shows, from the bottom up; after them the runway arrow, the intro, the score floater and the border
+    // mask, and then whatever comes, each on top as it comes.
+    Playfield playfield;
     InfoBar& infoBar;
 
 private:
-    struct Layers {
-        Node& clock;
-        Node& radars;
-        Node& bubble;
-        Node& levelPopup;
-        Node& panel;
-        Node& result; // over the panel, which the end of a level leaves open
-        Node& dialogs;
-        Node& screens;
-    } layers;
+    std::optional<Radars> radars;
 
 public:
     Switches switches;
@@ -108,7 +105,6 @@ public:
     Screens screens;
 
 private:
-    Radars* radars = nullptr;
     int updateRadarDotLimiter = 0;
     bool isPaused = false;
 };

@@ -2,6 +2,7 @@
 
 #include "aircraft/ScoreFloat.h"
 #include "aircraft/Tools.h"
+#include "general/Foreground.h"
 #include "platform/display/Stage.h"
 
 namespace orvane {
@@ -11,25 +12,49 @@ std::uint32_t floatColour(int value) {
     return value > 0 ? 0x00FF00 : 0xFF0000;
 }
 
+bool isForeground(const Node& node) {
+    return dynamic_cast<const Foreground*>(&node) != nullptr;
+}
+
+std::vector<AircraftView*> addViews(Art& art, Fleet& fleet, Node& hub) {
+    std::vector<AircraftView*> views;
+    for (Aircraft& aircraft : fleet.planeArray)
+        views.push_back(&hub.add<AircraftView>(art, aircraft));
+    return views;
+}
+
 } // namespace
 
-Playfield::Playfield(Platform& platform, Fleet& fleet)
-    : bg(add()), markers(add()), traffic(add()), clouds(add<Clouds>(platform.art, platform.random)), platform(platform),
-      runway1arrow(add<Clip>(platform.art, "RunwayArrow")), scoreFloater(add<Clip>(platform.art, "ScoreFloater")),
-      floatedText(&scoreFloater.text("score")) {
-    for (Node* overlay : std::initializer_list<Node*>{&markers, &traffic, &clouds, &runway1arrow, &scoreFloater})
-        overlay->takesPointer = false;
-    for (Aircraft& aircraft : fleet.planeArray)
-        views.push_back(&traffic.add<AircraftView>(platform.art, aircraft));
-    add<Clip>(platform.art, "BorderMask").takesPointer = false;
+Playfield::Playfield(Platform& platform, Fleet& fleet, Node& hub)
+    : bg(hub.add()), markers(hub.add()), views(addViews(platform.art, fleet, hub)),
+      clouds(hub.add<Clouds>(platform.art, platform.random)), platform(platform), hub(hub) {
+    markers.takesPointer = false;
+    clouds.takesPointer = false;
+}
+
+void Playfield::addRunwayArrow() {
+    runway1arrow = &hub.add<Clip>(platform.art, "RunwayArrow");
+    runway1arrow->takesPointer = false;
     hideRunwayArrow();
+}
+
+void Playfield::addScoreFloater() {
+    scoreFloater = &hub.add<Clip>(platform.art, "ScoreFloater");
+    scoreFloater->takesPointer = false;
+    floatedText = &scoreFloater->text("score");
     parkFloater();
-    scoreFloater.atFrame(45, [this] { parkFloater(); });
+    scoreFloater->atFrame(45, [this] { parkFloater(); });
+}
+
+void Playfield::addBorderMask() {
+    borderMask = &hub.add<Clip>(platform.art, "BorderMask");
+    borderMask->takesPointer = false;
 }
 
 void Playfield::updateBackground(const Airport& airport) {
     bg.removeChildren();
     bg.add<Clip>(platform.art, airport.icao);
+    bg.sendToBack();
     parkFloater();
 }
 
@@ -38,44 +63,70 @@ void Playfield::showAircraft(bool datatagVisible) {
         view->refresh(platform.stage.pointer(), datatagVisible);
 }
 
+void Playfield::listen(const std::function<void(Point)>& press, const std::function<void(Point)>& release) {
+    for (Node* node : views) {
+        node->onPress = press;
+        node->onRelease = release;
+    }
+    bg.onPress = press;
+    bg.onRelease = release;
+}
+
 void Playfield::setAircraftIndex(const Aircraft& aircraft, Depth depth) {
-    if (depth == Depth::high)
-        views.at(aircraft.arrayPos)->bringToFront();
-    else
-        views.at(aircraft.arrayPos)->sendToBack();
+    AircraftView& view = *views.at(aircraft.arrayPos);
+    view.moveToDepth(depth == Depth::high ? highDepth(view) : markers.depth() + 1);
+    borderMaskToTop();
+}
+
+std::size_t Playfield::highDepth(const AircraftView& view) const {
+    constexpr std::size_t fromTheTop = 3;
+    const std::size_t third = hub.childCount() - fromTheTop;
+    // Places are counted among the others, as the aircraft goes in between them.
+    std::size_t others = 0;
+    for (std::size_t place = 0; place < hub.childCount() && others < third; ++place) {
+        const Node& child = hub.child(place);
+        if (&child == &view)
+            continue;
+        if (isForeground(child))
+            return others;
+        ++others;
+    }
+    return third;
 }
 
 void Playfield::showRunwayArrow(const Path::LandingRun& run) {
-    runway1arrow.position = run.threshold;
-    runway1arrow.rotation = directPoint(run.threshold, run.exit);
-    runway1arrow.visible = true;
-    runway1arrow.jump();
-    runway1arrow.play();
+    runway1arrow->position = run.threshold;
+    runway1arrow->rotation = directPoint(run.threshold, run.exit);
+    runway1arrow->visible = true;
+    runway1arrow->jump();
+    runway1arrow->play();
 }
 
 void Playfield::hideRunwayArrow() {
-    runway1arrow.visible = false;
-    runway1arrow.stop();
+    runway1arrow->visible = false;
+    runway1arrow->stop();
 }
 
 void Playfield::floatScore(const Aircraft& aircraft, int value) {
     TextField& score = *floatedText;
     score.set(std::to_string(value));
     score.setColour(floatColour(value));
-    scoreFloater.position = scoreFloaterPlace(aircraft);
-    scoreFloater.visible = true;
-    scoreFloater.jump();
-    scoreFloater.gotoAndPlay(1);
+    scoreFloater->position = scoreFloaterPlace(aircraft);
+    scoreFloater->visible = true;
+    scoreFloater->jump();
+    scoreFloater->gotoAndPlay(1);
 }
 
 Box Playfield::floatedBox() const {
-    return Affine::placing(scoreFloater.position, scoreFloater.rotation, scoreFloater.scaleX,
-                           scoreFloater.scaleY)(scoreFloater.bounds());
+    return Affine::placing(scoreFloater->position, scoreFloater->rotation, scoreFloater->scaleX,
+                           scoreFloater->scaleY)(scoreFloater->bounds());
 }
 
 void Playfield::parkFloater() {
-    scoreFloater.gotoAndStop(1);
-    scoreFloater.visible = false;
+    if (!scoreFloater)
+        return;
+    scoreFloater->gotoAndStop(1);
+    scoreFloater->visible = false;
 }
 
 } // namespace orvane

@@ -60,8 +60,10 @@ const Entry& ChoosePath::rollEntry() {
 Aircraft* ChoosePath::arrival(const Entry& entry, const AircraftType& type) {
     game.endTheLevel = false;
     Aircraft* aircraft = game.fleet.firstFree();
-    if (aircraft)
+    if (aircraft) {
         entry.release(*aircraft, type);
+        game.arrivalEntered();
+    }
     game.showAircraft();
     return aircraft;
 }

@@ -1,5 +1,6 @@
 #include "levels/Levels.h"
 
+#include "general/Foreground.h"
 #include "general/Game.h"
 #include "levels/CountdownTimer.h"
 #include "popups/LevelBeginPopup.h"
@@ -8,8 +9,7 @@
 
 namespace orvane {
 
-Levels::Levels(Game& game, Node& clockLayer, Node& popupLayer, Node& resultLayer)
-    : choosePath(game), game(game), clockLayer(clockLayer), popupLayer(popupLayer), resultLayer(resultLayer) {}
+Levels::Levels(Game& game) : choosePath(game), game(game) {}
 
 void Levels::openAirport(const Airport& airport) {
     stage = Stage::open;
@@ -21,10 +21,12 @@ void Levels::openAirport(const Airport& airport) {
 
 void Levels::newLevel(const Airport& airport) {
     openAirport(airport);
-    for (const ParkedDeparture& row : airport.parked)
+    for (const ParkedDeparture& row : airport.parked) {
         row.park(*game.fleet.firstFree(), game.platform.random.pick(aircraftTypes()));
+        game.setRadarIndexToTop();
+    }
     game.showAircraft();
-    levelPopup = &popupLayer.add<LevelBeginPopup>(game);
+    levelPopup = &game.add<LevelBeginPopup>(game);
 }
 
 void Levels::begin(const ModeChoice& choice) {
@@ -38,12 +40,12 @@ void Levels::begin(const ModeChoice& choice) {
     if (game.paused())
         choosePath.aircraftTimer.stop();
     if (choice.gameMode == GameMode::timeTrial)
-        clockLayer.add<CountdownTimer>(game);
+        clock = &game.add<CountdownTimer>(game);
     removeLevelPopup();
 }
 
 void Levels::countdownTimerComplete() {
-    clockLayer.removeChildren();
+    removeClock();
     levelOver(true);
     saveResults();
     game.rPTestApp.achievement = RPTestApp::time_trial_completed;
@@ -72,7 +74,7 @@ void Levels::levelOver(bool success) {
     if (std::exchange(stage, Stage::over) == Stage::over)
         return;
     removeLevelPopup();
-    levelPopup = &resultLayer.add<LevelOverPopup>(game, success);
+    levelPopup = &game.add<InForeground<LevelOverPopup>>(game, success);
     game.pause();
     game.sounds.playResult(success);
     game.sharedObject.flush();
@@ -86,9 +88,19 @@ void Levels::saveResults() {
 void Levels::closeLevel() {
     stage = Stage::closed;
     choosePath.aircraftTimer.cancel();
-    clockLayer.removeChildren();
+    removeClock();
     removeLevelPopup();
     setPopupVisible(true);
+}
+
+void Levels::setPopupVisible(bool visible) {
+    if (levelPopup)
+        levelPopup->visible = visible;
+}
+
+void Levels::removeClock() {
+    if (clock)
+        std::exchange(clock, nullptr)->remove();
 }
 
 void Levels::removeLevelPopup() {

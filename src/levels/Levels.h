@@ -8,8 +8,7 @@ namespace orvane {
 // Takes a level from its set-up, through the choice of a mode, to its result.
 class Levels {
 public:
-    // The result goes on a layer of its own, above any panel open when the level ends.
-    Levels(Game& game, Node& clockLayer, Node& popupLayer, Node& resultLayer);
+    explicit Levels(Game& game);
 
     // The airport with nothing on it and no question asked.
     void openAirport(const Airport& airport);
@@ -27,7 +26,7 @@ public:
     [[nodiscard]] bool modeChosen() const { return choosePath.aircraftTimer.isSet(); }
     [[nodiscard]] bool isOver() const { return stage == Stage::over; }
     [[nodiscard]] bool popupShown() const { return levelPopup != nullptr; }
-    void setPopupVisible(bool visible) { popupLayer.visible = resultLayer.visible = visible; }
+    void setPopupVisible(bool visible);
 
     ChoosePath choosePath;
 
@@ -37,11 +36,10 @@ private:
     void levelOver(bool success);
     void saveResults();
     void removeLevelPopup();
+    void removeClock();
 
     Game& game;
-    Node& clockLayer;
-    Node& popupLayer;
-    Node& resultLayer;
+    Node* clock = nullptr;
     Node* levelPopup = nullptr;
     Stage stage = Stage::closed;
 };

@@ -74,7 +74,7 @@ void Panels::swapToRunwayChangePanel() {
 
 void Panels::open(const PanelKind& kind, Aircraft& aircraft, Point place) {
     closePanel();
-    panel = &layer.add<PanelSuper>(game, aircraft, kind.drawing);
+    panel = &game.add<PanelSuper>(game, aircraft, kind.drawing);
     panel->position = place;
     kind.fill(*panel);
     panel->fitGlass(glassEdge);

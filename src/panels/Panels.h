@@ -7,7 +7,7 @@ namespace orvane {
 // Opens, rebuilds and closes the one instruction panel, and gives its aircraft the keyboard's commands.
 class Panels {
 public:
-    Panels(Game& game, Node& layer) : game(game), layer(layer) {}
+    explicit Panels(Game& game) : game(game) {}
 
     void openPanel(Aircraft& aircraft);
     // Replaces the panel by that of the aircraft's new phase, in the same place, if it is this aircraft's.
@@ -23,7 +23,6 @@ private:
     void open(const PanelKind& kind, Aircraft& aircraft, Point place);
 
     Game& game;
-    Node& layer;
     PanelSuper* panel = nullptr;
     PanelSuper::Edge glassEdge = PanelSuper::Edge::top;
 };

@@ -1,5 +1,6 @@
 #include "popups/Messages.h"
 
+#include "general/Foreground.h"
 #include "general/Game.h"
 #include "platform/services/System.h"
 #include "popups/Widgets.h"
@@ -14,10 +15,14 @@ void dismiss(Clip*& window) {
 
 } // namespace
 
+Clip& Messages::open(std::string_view drawing) {
+    return game.add<InForeground<Clip>>(game.platform.art, drawing);
+}
+
 void Messages::openPopup(std::string_view message) {
     if (popup)
         return;
-    popup = &bubbleLayer.add<Clip>(game.platform.art, "Popup");
+    popup = &open("Popup");
     popup->name = "popup";
     popup->position = {-10, 694};
     TextField& field = popup->text("message");
@@ -35,7 +40,7 @@ void Messages::closePopup() {
 void Messages::addOkayPopup(std::string_view title, std::string_view body) {
     game.pause();
     dismiss(okayPopup);
-    okayPopup = &dialogLayer.add<Clip>(game.platform.art, "OkayPopup");
+    okayPopup = &open("OkayPopup");
     okayPopup->position = {540, 352};
     keepDraggableInSight(*okayPopup);
     okayPopup->text("note1").set(std::string(title));
@@ -51,7 +56,7 @@ void Messages::openAlert_quit() {
         return;
     game.pause();
     game.levels.setPopupVisible(false);
-    alert_quit = &dialogLayer.add<Clip>(game.platform.art, "Alert_quit");
+    alert_quit = &open("Alert_quit");
     alert_quit->position = {500, 375};
     alert_quit->text("question").set("Are you sure you want to quit?");
     setButton(alert_quit->part("playButton"), "WAIT, NO!", [this] { closeAlert_quit(); });

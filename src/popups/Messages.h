@@ -9,8 +9,7 @@ class Game;
 // The three windows that talk to the player: the speech bubble, the note and the quit question.
 class Messages {
 public:
-    Messages(Game& game, Node& bubbleLayer, Node& dialogLayer)
-        : game(game), bubbleLayer(bubbleLayer), dialogLayer(dialogLayer) {}
+    explicit Messages(Game& game) : game(game) {}
 
     // A message that comes while the bubble shows another is dropped.
     void openPopup(std::string_view message);
@@ -27,10 +26,9 @@ public:
 private:
     void closeAlert_quit();
     void quit();
+    Clip& open(std::string_view drawing);
 
     Game& game;
-    Node& bubbleLayer;
-    Node& dialogLayer;
     Clip* popup = nullptr;
     Clip* okayPopup = nullptr;
     Clip* alert_quit = nullptr;

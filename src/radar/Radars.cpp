@@ -9,12 +9,22 @@ constexpr Point cornerHome{960, 555};
 
 } // namespace
 
-Radars::Radars(Art& art, const Airport& airport)
-    : smallRadar(add<Scope>(art, airport.icao, Scope::Size::small)),
-      largeRadar(add<Scope>(art, airport.icao, Scope::Size::large)) {
+Radars::Radars(Node& display, Art& art, const Airport& airport)
+    : smallRadar(display.add<Scope>(art, airport.icao, Scope::Size::small)),
+      largeRadar(display.add<Scope>(art, airport.icao, Scope::Size::large)) {
     smallRadar.position = airport.radarHome;
     largeRadar.visible = false;
     smallRadar.onTap = largeRadar.onTap = [this] { toggleLargeRadar(); };
+}
+
+void Radars::remove() {
+    smallRadar.remove();
+    largeRadar.remove();
+}
+
+void Radars::toTop() {
+    smallRadar.bringToFront();
+    largeRadar.bringToFront();
 }
 
 void Radars::redraw(const Fleet& fleet) {
@@ -35,6 +45,7 @@ void Radars::toggleLargeRadar() {
     smallRadar.jump();
     largeRadar.jump();
     largeRadar.arrangeFigures();
+    toTop();
 }
 
 } // namespace orvane

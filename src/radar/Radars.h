@@ -6,12 +6,18 @@
 
 namespace orvane {
 
-// The small and the large radar of one airport. One of them shows, and a click swaps it for the other.
-class Radars : public Node {
+// The small and the large radar of one airport, two children of the display they are laid on. One of them shows,
+// and a click swaps it for the other.
+class Radars {
 public:
-    Radars(Art& art, const Airport& airport);
+    // Lays both on top, the small one first.
+    Radars(Node& display, Art& art, const Airport& airport);
 
+    // Takes both off the display.
+    void remove();
     void redraw(const Fleet& fleet);
+    // The small one and then the large one go on top.
+    void toTop();
 
 private:
     void toggleLargeRadar();

@@ -1,5 +1,6 @@
 #include "screens/Screens.h"
 
+#include "general/Foreground.h"
 #include "general/Game.h"
 #include "screens/Achievements.h"
 #include "screens/Help.h"
@@ -15,7 +16,7 @@ namespace orvane {
 template <class T, class... Args>
 void Screens::show(Args... args) {
     removeAll();
-    shown = &layer.add<T>(game, args...);
+    shown = &game.add<InForeground<T>>(game, args...);
 }
 
 void Screens::addIntro() {
@@ -50,12 +51,13 @@ void Screens::loadInstructions(int page) {
 
 void Screens::loadHighScore() {
     removeAll();
-    layer.add<HighScore>(game);
+    board = &game.add<InForeground<HighScore>>(game);
 }
 
 void Screens::removeAll() {
-    layer.removeChildren();
-    shown = nullptr;
+    for (Node* screen : {static_cast<Node*>(std::exchange(shown, nullptr)), std::exchange(board, nullptr)})
+        if (screen)
+            screen->remove();
 }
 
 bool Screens::menuShown() const {

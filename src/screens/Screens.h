@@ -10,7 +10,7 @@ class Screen;
 // Shows one front-end screen at a time: each takes the place of the one before.
 class Screens {
 public:
-    Screens(Game& game, Node& layer) : game(game), layer(layer) {}
+    explicit Screens(Game& game) : game(game) {}
 
     void addIntro();
     void addMenu();
@@ -31,8 +31,8 @@ private:
     void show(Args... args);
 
     Game& game;
-    Node& layer;
     Screen* shown = nullptr;
+    Node* board = nullptr;
 };
 
 } // namespace orvane

@@ -2,14 +2,12 @@
 
 #include "aircraft/Tools.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace orvane {
 namespace {
 
 constexpr double shadowOffset = 0.11; // per unit of altitude, down and to the right
-constexpr double fullVignetteAltitude = 100;
 constexpr int readyLoopStart = 320;
 constexpr int readyLoopEnd = 337;
 constexpr Point fillingBarOffset{-13, -13};
@@ -43,30 +41,30 @@ void AircraftView::refresh(Point pointer, bool datatagVisible) {
 
 void AircraftView::dress() {
     removeChildren();
-    shadow = vignette = body = datatag = vectorNeedle = loadingBar = explosion = nullptr;
+    shadow = body = datatag = vectorNeedle = loadingBar = explosion = nullptr;
     if (!aircraft.active)
         return;
     shadow = &add<Clip>(art, "TestAircraft_Shadow2");
+    shadow->takesPointer = false;
     shadow->gotoAndStop(aircraft.type->shadowFrame);
-    vignette = &add<Clip>(art, "Vignette");
     body = &add<Clip>(art, aircraft.type->picture);
 }
 
 bool AircraftView::keep(Clip*& part, bool wanted, std::string_view drawing) {
     if (wanted == (part != nullptr))
         return false;
-    if (wanted)
+    if (wanted) {
         part = &add<Clip>(art, drawing);
-    else
+        part->takesPointer = false;
+    } else
         std::exchange(part, nullptr)->remove();
     return wanted;
 }
 
 void AircraftView::showBody() {
     const Body& pose = aircraft.body;
-    body->visible = shadow->visible = vignette->visible = !aircraft.exploding;
-    body->position = vignette->position = pose.position;
-    vignette->opacity = std::clamp(aircraft.altitude / fullVignetteAltitude, 0.0, 1.0);
+    body->visible = shadow->visible = !aircraft.exploding;
+    body->position = pose.position;
     body->rotation = shadow->rotation = pose.rotation;
     body->scaleX = pose.mirrored ? -1 : 1;
     if (body->frame() != pose.bankFrame)

@@ -5,7 +5,8 @@
 
 namespace orvane {
 
-// Shows one aircraft of the fleet: its shadow and picture, and its tag, needle, loading bar and explosion.
+// Shows one aircraft of the fleet: its shadow and picture, and its tag, needle, loading bar and explosion. Only the
+// picture takes the pointer, for whatever lies beneath the rest.
 class AircraftView : public Node {
 public:
     AircraftView(Art& art, Aircraft& aircraft);
@@ -25,7 +26,6 @@ private:
     Aircraft& aircraft;
     int flightShown = 0;
     Clip* shadow = nullptr;
-    Clip* vignette = nullptr;
     Clip* body = nullptr;
     Clip* datatag = nullptr;
     TextField* runway = nullptr; // of the tag

@@ -46,6 +46,23 @@ void Node::sendToBack() {
         std::rotate(parent->children.begin(), parent->children.end() - 1, parent->children.end());
 }
 
+std::size_t Node::depth() const {
+    if (!parent)
+        return 0;
+    const auto& siblings = parent->children;
+    return static_cast<std::size_t>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+}
+
+void Node::moveToDepth(std::size_t place) {
+    Node* owner = parent;
+    if (!owner)
+        return;
+    std::unique_ptr<Node> self = detach();
+    parent = owner;
+    auto& siblings = owner->children;
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(place, siblings.size())), std::move(self));
+}
+
 const std::shared_ptr<const Picture>& Node::picture() const {
     static const std::shared_ptr<const Picture> none;
     return none;

@@ -39,6 +39,12 @@ public:
     void removeChildren();
     void bringToFront();
     void sendToBack();
+    // Its place among its siblings, 0 at the bottom.
+    [[nodiscard]] std::size_t depth() const;
+    // Moves it among its siblings so that it ends at that place, or on top if there are fewer.
+    void moveToDepth(std::size_t place);
+    [[nodiscard]] std::size_t childCount() const { return children.size(); }
+    [[nodiscard]] const Node& child(std::size_t place) const { return *children.at(place); }
 
     // What the node and its visible children cover, in its own coordinates.
     [[nodiscard]] Box bounds() const;
