@@ -9,7 +9,7 @@ Game::Game(Platform& platform)
     : platform(platform), sharedObject(platform.storage.open(saved::mainStore)), career(sharedObject), sites(platform),
       rPTestApp(sites), sounds(platform.audio, platform.clock),
       fleet(*this, platform.clock, platform.random, platform.graveyard), playfield(platform, fleet, *this),
-      infoBar(add<InfoBar>(*this)), radars(std::in_place, *this, platform.art, airfield()), switches(*this),
+      infoBar(add<InfoBar>(*this)), radars(std::in_place, *this, platform.art, airfield(), raise()), switches(*this),
       scoring(*this), panels(*this), messages(*this), notams(*this), occurrences(*this), levels(*this),
       controlInterface(*this), screens(*this) {
     addSetSaves();
@@ -65,7 +65,7 @@ void Game::showAirport(const Airport& airport) {
     shift.airport = &airport;
     playfield.updateBackground(airport);
     radars->remove();
-    radars.emplace(*this, platform.art, airport);
+    radars.emplace(*this, platform.art, airport, raise());
     infoBar.refresh();
 
     currentSongToBePlayed = airport.song;
@@ -75,9 +75,13 @@ void Game::showAirport(const Airport& airport) {
 }
 
 void Game::arrivalEntered() {
-    playfield.clouds.bringToFront();
+    playfield.bringToTop(playfield.clouds);
     setRadarIndexToTop();
-    infoBar.bringToFront();
+    playfield.bringToTop(infoBar);
+}
+
+std::function<void(Node&)> Game::raise() {
+    return [this](Node& node) { playfield.bringToTop(node); };
 }
 
 void Game::startIntroMusic() {

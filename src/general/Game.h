@@ -105,6 +105,9 @@ public:
     Screens screens;
 
 private:
+    // Brings a child to the top, beneath the overlays open over it.
+    std::function<void(Node&)> raise();
+
     int updateRadarDotLimiter = 0;
     bool isPaused = false;
 };

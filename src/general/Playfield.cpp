@@ -2,7 +2,7 @@
 
 #include "aircraft/ScoreFloat.h"
 #include "aircraft/Tools.h"
-#include "general/Foreground.h"
+#include "general/Overlays.h"
 #include "platform/display/Stage.h"
 
 namespace orvane {
@@ -10,10 +10,6 @@ namespace {
 
 std::uint32_t floatColour(int value) {
     return value > 0 ? 0x00FF00 : 0xFF0000;
-}
-
-bool isForeground(const Node& node) {
-    return dynamic_cast<const Foreground*>(&node) != nullptr;
 }
 
 std::vector<AircraftView*> addViews(Art& art, Fleet& fleet, Node& hub) {
@@ -78,20 +74,32 @@ void Playfield::setAircraftIndex(const Aircraft& aircraft, Depth depth) {
     borderMaskToTop();
 }
 
-std::size_t Playfield::highDepth(const AircraftView& view) const {
-    constexpr std::size_t fromTheTop = 3;
-    const std::size_t third = hub.childCount() - fromTheTop;
-    // Places are counted among the others, as the aircraft goes in between them.
+void Playfield::bringToTop(Node& node) {
+    if (const auto beneath = lowest<Overlay>(node))
+        node.moveToDepth(*beneath);
+    else
+        node.bringToFront();
+}
+
+template <class Kind>
+std::optional<std::size_t> Playfield::lowest(const Node& moving) const {
+    // Places are counted among the others, as the moving child goes in between them.
     std::size_t others = 0;
-    for (std::size_t place = 0; place < hub.childCount() && others < third; ++place) {
+    for (std::size_t place = 0; place < hub.childCount(); ++place) {
         const Node& child = hub.child(place);
-        if (&child == &view)
+        if (&child == &moving)
             continue;
-        if (isForeground(child))
+        if (dynamic_cast<const Kind*>(&child))
             return others;
         ++others;
     }
-    return third;
+    return std::nullopt;
+}
+
+std::size_t Playfield::highDepth(const AircraftView& view) const {
+    constexpr std::size_t fromTheTop = 3;
+    const std::size_t third = hub.childCount() - fromTheTop;
+    return std::min(third, lowest<Foreground>(view).value_or(third));
 }
 
 void Playfield::showRunwayArrow(const Path::LandingRun& run) {

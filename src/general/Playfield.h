@@ -5,10 +5,12 @@
 #include "general/Clouds.h"
 #include "platform/Platform.h"
 
+#include <optional>
+
 namespace orvane {
 
 // The airport seen from above and all that moves over it, laid into the hub's display among the bar, the radars and
-// the windows. Only the picture and the aircraft take the pointer, and both hand it to the same handlers.
+// the overlays. Only the picture and the aircraft take the pointer, and both hand it to the same handlers.
 class Playfield {
 public:
     // Lays the picture, the markers, the 40 aircraft in slot order and the clouds on top of the hub's display.
@@ -23,10 +25,12 @@ public:
     // A press or a release on the picture, or on an aircraft wherever it lies.
     void listen(const std::function<void(Point)>& press, const std::function<void(Point)>& release);
 
-    // High is third from the top of the hub's display, beneath the two topmost children, but beneath every window
-    // that is open; low is just above the markers. The border mask then goes back on top.
+    // High is third from the top of the hub's display, beneath the two topmost children, and never over an overlay in
+    // the foreground; low is just above the markers. The border mask then goes back on top.
     void setAircraftIndex(const Aircraft& aircraft, Depth depth);
     void borderMaskToTop() { borderMask->bringToFront(); }
+    // Brings a child of the hub to the top of its display, but beneath every overlay open over it.
+    void bringToTop(Node& node);
     [[nodiscard]] const std::vector<AircraftView*>& aircraftViews() const { return views; }
 
     void showRunwayArrow(const Path::LandingRun& run);
@@ -48,6 +52,9 @@ public:
     Clouds& clouds;
 
 private:
+    // The place among the hub's other children of the lowest open overlay of that kind, or none.
+    template <class Kind>
+    [[nodiscard]] std::optional<std::size_t> lowest(const Node& moving) const;
     [[nodiscard]] std::size_t highDepth(const AircraftView& view) const;
     void parkFloater();
 

@@ -1,6 +1,6 @@
 #include "levels/Levels.h"
 
-#include "general/Foreground.h"
+#include "general/Overlays.h"
 #include "general/Game.h"
 #include "levels/CountdownTimer.h"
 #include "popups/LevelBeginPopup.h"
@@ -26,7 +26,7 @@ void Levels::newLevel(const Airport& airport) {
         game.setRadarIndexToTop();
     }
     game.showAircraft();
-    levelPopup = &game.add<LevelBeginPopup>(game);
+    levelPopup = &game.add<Opened<LevelBeginPopup>>(game);
 }
 
 void Levels::begin(const ModeChoice& choice) {
@@ -40,7 +40,7 @@ void Levels::begin(const ModeChoice& choice) {
     if (game.paused())
         choosePath.aircraftTimer.stop();
     if (choice.gameMode == GameMode::timeTrial)
-        clock = &game.add<CountdownTimer>(game);
+        clock = &game.add<Opened<CountdownTimer>>(game);
     removeLevelPopup();
 }
 

@@ -1,5 +1,6 @@
 #include "panels/Panels.h"
 
+#include "general/Overlays.h"
 #include "general/Game.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ void Panels::swapToRunwayChangePanel() {
 
 void Panels::open(const PanelKind& kind, Aircraft& aircraft, Point place) {
     closePanel();
-    panel = &game.add<PanelSuper>(game, aircraft, kind.drawing);
+    panel = &game.add<Opened<PanelSuper>>(game, aircraft, kind.drawing);
     panel->position = place;
     kind.fill(*panel);
     panel->fitGlass(glassEdge);

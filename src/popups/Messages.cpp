@@ -1,6 +1,6 @@
 #include "popups/Messages.h"
 
-#include "general/Foreground.h"
+#include "general/Overlays.h"
 #include "general/Game.h"
 #include "platform/services/System.h"
 #include "popups/Widgets.h"

@@ -9,9 +9,9 @@ constexpr Point cornerHome{960, 555};
 
 } // namespace
 
-Radars::Radars(Node& display, Art& art, const Airport& airport)
+Radars::Radars(Node& display, Art& art, const Airport& airport, std::function<void(Node&)> raise)
     : smallRadar(display.add<Scope>(art, airport.icao, Scope::Size::small)),
-      largeRadar(display.add<Scope>(art, airport.icao, Scope::Size::large)) {
+      largeRadar(display.add<Scope>(art, airport.icao, Scope::Size::large)), raise(std::move(raise)) {
     smallRadar.position = airport.radarHome;
     largeRadar.visible = false;
     smallRadar.onTap = largeRadar.onTap = [this] { toggleLargeRadar(); };
@@ -23,8 +23,8 @@ void Radars::remove() {
 }
 
 void Radars::toTop() {
-    smallRadar.bringToFront();
-    largeRadar.bringToFront();
+    raise(smallRadar);
+    raise(largeRadar);
 }
 
 void Radars::redraw(const Fleet& fleet) {

@@ -10,8 +10,8 @@ namespace orvane {
 // and a click swaps it for the other.
 class Radars {
 public:
-    // Lays both on top, the small one first.
-    Radars(Node& display, Art& art, const Airport& airport);
+    // Lays both on top, the small one first. `raise` brings one of them to the top of the display.
+    Radars(Node& display, Art& art, const Airport& airport, std::function<void(Node&)> raise);
 
     // Takes both off the display.
     void remove();
@@ -24,6 +24,7 @@ private:
 
     Scope& smallRadar;
     Scope& largeRadar;
+    std::function<void(Node&)> raise;
 };
 
 } // namespace orvane

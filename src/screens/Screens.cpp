@@ -1,6 +1,6 @@
 #include "screens/Screens.h"
 
-#include "general/Foreground.h"
+#include "general/Overlays.h"
 #include "general/Game.h"
 #include "screens/Achievements.h"
 #include "screens/Help.h"

@@ -23,6 +23,7 @@ public:
     TextField& text(std::string_view id);
     [[nodiscard]] bool has(std::string_view id) const;
 
+    [[nodiscard]] const std::string& drawing() const { return drawingName; }
     [[nodiscard]] int frame() const { return current; }
     [[nodiscard]] int frameCount() const { return frames; }
     // A playing clip steps once per game frame, and starts over after its last.
