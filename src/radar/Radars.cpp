@@ -15,6 +15,7 @@ Radars::Radars(Node& display, Art& art, const Airport& airport, std::function<vo
     smallRadar.position = airport.radarHome;
     largeRadar.visible = false;
     smallRadar.onTap = largeRadar.onTap = [this] { toggleLargeRadar(); };
+    toTop();
 }
 
 void Radars::remove() {

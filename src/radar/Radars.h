@@ -10,7 +10,7 @@ namespace orvane {
 // and a click swaps it for the other.
 class Radars {
 public:
-    // Lays both on top, the small one first. `raise` brings one of them to the top of the display.
+    // Lays both on the display and brings them to the top, the small one first, each with `raise`.
     Radars(Node& display, Art& art, const Airport& airport, std::function<void(Node&)> raise);
 
     // Takes both off the display.

@@ -1,3 +1,4 @@
+#include "support/DriverAllocations.h"
 #include "support/GameTest.h"
 #include "support/ScratchFolder.h"
 
@@ -64,6 +65,7 @@ protected:
     // The colours a player sees within 12 units of that place.
     std::vector<std::uint32_t> seenAround(Point at) {
         const std::filesystem::path file = scratch.path / "shot.png";
+        const DriverAllocations unnamed;
         host.shot(file, static_cast<int>(playfield.width()), static_cast<int>(playfield.height()));
         const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> shot(
             cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);

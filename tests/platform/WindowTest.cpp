@@ -1,37 +1,15 @@
 #include "platform/StageRig.h"
 #include "platform/sdl/SdlWindow.h"
+#include "support/DriverAllocations.h"
 
 #include <fstream>
 #include <functional>
 #include <sstream>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace orvane {
 namespace {
 
 using Window = StageRig;
-
-// The GL driver goes with the last window, and what it keeps for the life of the process can then no longer be told
-// from a leak by the name of its library.
-struct DriverAllocations {
-    DriverAllocations() {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-    }
-    ~DriverAllocations() {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
-    DriverAllocations(const DriverAllocations&) = delete;
-    DriverAllocations(DriverAllocations&&) = delete;
-    DriverAllocations& operator=(const DriverAllocations&) = delete;
-    DriverAllocations& operator=(DriverAllocations&&) = delete;
-};
 
 std::string pixelsOf(SdlWindow& window, const std::filesystem::path& file) {
     window.savePng(file);
