@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace orvane {
@@ -139,6 +140,57 @@ TEST_F(SavedStore, AFlushAsideEndsBeforeTheNextFlush) {
         if (generation % 5 == 0) {
             store.flush();
             EXPECT_EQ(saved(), generation);
+        }
+    }
+}
+
+// A store of many keys would hold up the game at every flush if each wrote them all.
+TEST_F(SavedStore, AFlushWritesOnlyWhatChanged) {
+    save(1);
+    const auto file = folder.path / "game.sqlite";
+    Sqlite(file).run("CREATE TABLE written (key)");
+    Sqlite(file).run("CREATE TRIGGER noted AFTER INSERT ON store BEGIN INSERT INTO written VALUES (new.key); END");
+    {
+        SqliteStorage storage(folder.path);
+        Store& store = storage.open("game");
+        store.setNumber("generation", 2);
+        store.flush();
+        store.setText("0", row(2));
+        store.flushAside();
+    }
+    EXPECT_EQ(Sqlite(file).run("SELECT key FROM written"), (std::vector<Sqlite::Row>{{"generation"}, {"0"}}));
+}
+
+// What did not change since the last flush is on disk only while the file is as that flush left it.
+TEST_F(SavedStore, AFileDeletedOrPutBackDuringPlayGetsEveryValue) {
+    const auto file = folder.path / "game.sqlite";
+    const auto older = folder.path / "older";
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"deleted", [&] { std::filesystem::remove(file); }}, {"put back", [&] {
+                                                                  std::filesystem::copy_file(older,
+                                                                                             folder.path / "copy");
+                                                                  std::filesystem::rename(folder.path / "copy", file);
+                                                              }}};
+    save(1);
+    std::filesystem::copy_file(file, older);
+    for (const auto& [what, change] : changes) {
+        for (const bool aside : {false, true}) {
+            {
+                SqliteStorage storage(folder.path);
+                Store& store = storage.open("game");
+                fill(store, 2);
+                store.flush();
+                change();
+                store.setNumber("generation", 3);
+                if (aside)
+                    store.flushAside();
+                else
+                    store.flush();
+            }
+            SqliteStorage storage(folder.path);
+            const Store& store = storage.open("game");
+            EXPECT_EQ(store.number("generation"), 3) << what << (aside ? ", aside" : "");
+            EXPECT_EQ(store.text(std::to_string(rowCount - 1)), row(2)) << what << (aside ? ", aside" : "");
         }
     }
 }

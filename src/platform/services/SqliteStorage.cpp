@@ -2,6 +2,8 @@
 
 #include "platform/services/Sqlite.h"
 
+#include <sys/stat.h>
+
 #include <future>
 #include <iostream>
 #include <utility>
@@ -33,6 +35,25 @@ std::optional<Store::Value> fromColumn(const Sqlite::Value& value) {
     return {};
 }
 
+// How the file stood after the store last read or wrote it. One that stands otherwise was written by another, or made
+// anew, and may lack what the store wrote before.
+struct Stamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::int64_t modified;
+
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> stampOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return Stamp{status.st_dev, status.st_ino, status.st_size,
+                 status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec};
+}
+
 class SqliteStore : public Store {
 public:
     explicit SqliteStore(fs::path path) : file(std::move(path)) {
@@ -45,7 +66,6 @@ public:
             if (!damaged || !moveAside(file, "the saved data"))
                 giveUp(fault.what());
         }
-        saved = values;
     }
 
     ~SqliteStore() override { settle(); }
@@ -54,8 +74,15 @@ public:
 
     void save() override {
         settle();
-        if (due())
-            settle(attempt(values));
+        if (!due())
+            return;
+        Attempt done = attempt(take());
+        // Every value is at hand here, so a file that turns out to lack the rest gets them at once.
+        if (done.stale) {
+            settle(std::move(done));
+            done = attempt(take());
+        }
+        settle(std::move(done));
     }
 
     // A write that is still under way has the disk to itself; what this one would have written is left changed, for
@@ -65,8 +92,7 @@ public:
             return false;
         settle();
         if (due())
-            underWay =
-                std::async(std::launch::async, [this, copy = values]() mutable { return attempt(std::move(copy)); });
+            underWay = std::async(std::launch::async, [this, batch = take()] { return attempt(batch); });
         return true;
     }
 
@@ -84,33 +110,59 @@ private:
         for (const Sqlite::Row& row : database.run("SELECT key, value FROM store"))
             if (const auto value = fromColumn(row[1]); value && std::holds_alternative<std::string>(row[0]))
                 values[std::get<std::string>(row[0])] = *value;
-        written = true;
+        whole = false;
+        stamp = stampOf(file);
     }
 
-    [[nodiscard]] bool due() const { return !file.empty() && (values != saved || !written); }
+    [[nodiscard]] bool due() const { return !file.empty() && (whole || !changedKeys.empty()); }
 
-    // What was written, or why nothing was. It reads nothing that the game changes, so it may run on another thread.
-    struct Attempt {
-        decltype(values) written;
-        std::optional<std::string> fault;
+    // What a write is to bring: the values that changed, or every one where the file may lack the rest.
+    struct Batch {
+        decltype(values) rows;
+        bool whole;
+        std::optional<Stamp> stamp; // of the file that the rows add to
     };
 
-    Attempt attempt(decltype(values) copy) const {
+    Batch take() {
+        whole = whole || stampOf(file) != stamp;
+        Batch batch{{}, whole, stamp};
+        if (whole)
+            batch.rows = values;
+        else
+            for (const std::string& key : changedKeys)
+                batch.rows.emplace(key, values.at(key));
+        handed = std::exchange(changedKeys, {});
+        return batch;
+    }
+
+    // What came of a write. It reads nothing that the game changes, so it may run on another thread.
+    struct Attempt {
+        std::optional<Stamp> stamp;
+        std::optional<std::string> fault;
+        bool stale = false; // it found the file otherwise than the last write left it, with only what changed
+    };
+
+    Attempt attempt(const Batch& batch) const {
         try {
-            write(copy);
-            return {std::move(copy), std::nullopt};
+            if (!write(batch))
+                return {.stale = true};
+            return {.stamp = stampOf(file)};
         } catch (const std::runtime_error& fault) {
-            return {{}, fault.what()};
+            return {.fault = fault.what()};
         }
     }
 
     void settle(Attempt done) {
-        if (!done.fault) {
-            saved = std::move(done.written);
-            written = true;
-        } else if (!std::exchange(complained, true)) {
-            std::cerr << "Orvane: cannot save to " << file.string() << ": " << *done.fault << '\n';
+        if (!done.fault && !done.stale) {
+            stamp = done.stamp;
+            whole = false;
+        } else {
+            changedKeys.merge(handed);
+            whole = whole || done.stale;
         }
+        handed.clear();
+        if (done.fault && !std::exchange(complained, true))
+            std::cerr << "Orvane: cannot save to " << file.string() << ": " << *done.fault << '\n';
     }
 
     // Waits for a write under way.
@@ -119,16 +171,20 @@ private:
             settle(underWay.get());
     }
 
-    // Closing the connection rolls back whatever was not committed.
-    void write(const decltype(values)& copy) const {
+    // Closing the connection rolls back whatever was not committed. False, with nothing written, where the rows are
+    // only what changed and the file is not as the last write left it.
+    bool write(const Batch& batch) const {
         fs::create_directories(file.parent_path());
         Sqlite database(file);
         database.run("PRAGMA synchronous = EXTRA");
         database.run("BEGIN IMMEDIATE");
+        if (!batch.whole && stampOf(file) != batch.stamp)
+            return false;
         database.run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)");
-        for (const auto& [key, value] : copy)
+        for (const auto& [key, value] : batch.rows)
             database.run("REPLACE INTO store (key, value) VALUES (?, ?)", {key, toColumn(value)});
         database.run("COMMIT");
+        return true;
     }
 
     // What can't be read must not be written over.
@@ -138,8 +194,9 @@ private:
     }
 
     fs::path file;
-    decltype(values) saved;
-    bool written = false;
+    bool whole = true; // the next write must bring every value
+    std::optional<Stamp> stamp;
+    decltype(changedKeys) handed; // to a write under way, and given back if it fails
     bool complained = false;
     std::future<Attempt> underWay;
 };
