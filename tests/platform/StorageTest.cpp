@@ -208,6 +208,31 @@ TEST_F(SavedStore, MovesEveryDamagedFileAside) {
     }
 }
 
+// As at a start, but with all that the game holds still to be written.
+TEST_F(SavedStore, AFlushMovesAsideAFileThatBecameNoDatabaseAndWritesEveryValue) {
+    int number = 0;
+    std::string bytes;
+    for (const bool aside : {false, true}) {
+        {
+            SqliteStorage storage(folder.path);
+            Store& store = storage.open("game");
+            fill(store, 2);
+            store.flush();
+            bytes = folder.writeRandom("game.sqlite", 20'000);
+            store.setNumber("generation", 3);
+            if (aside)
+                store.flushAside();
+            else
+                store.flush();
+        }
+        EXPECT_TRUE(folder.read("game.sqlite.damaged-" + std::to_string(++number)) == bytes) << "aside: " << aside;
+        SqliteStorage storage(folder.path);
+        const Store& store = storage.open("game");
+        EXPECT_EQ(store.number("generation"), 3) << "aside: " << aside;
+        EXPECT_EQ(store.text(std::to_string(rowCount - 1)), row(2)) << "aside: " << aside;
+    }
+}
+
 TEST_F(SavedStore, AFullDiskLeavesTheOldDataAndALaterFlushCatchesUp) {
     save(1);
     SqliteStorage storage(folder.path);

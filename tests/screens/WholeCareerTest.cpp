@@ -29,6 +29,12 @@ std::vector<std::string> lookAt(Session& session, std::string_view screenButton)
     return texts;
 }
 
+void playContinuously(Session& session) {
+    for (const char* control : {"PLAY", "LAS VEGAS", "CONTINUOUS PLAY", "I Can Handle Traffic"})
+        session.click(control);
+    session.autopilot = true;
+}
+
 TEST_F(WholeCareer, FromTheFirstStartThroughAShiftToARestart) {
     Session first(1, data);
     for (const char* control : {"HOW TO PLAY", "NEXT", "NEXT", "NEXT", "PLAY", "SETTINGS", "CLOUDS", "RETURN"})
@@ -73,9 +79,7 @@ TEST_F(WholeCareer, AWonMove100IsSavedAtOnceWithItsLastMovement) {
 // A shift of continuous play may run for hours. What it brings reaches the disk within a minute of play.
 TEST_F(WholeCareer, ContinuousPlayIsSavedAsItGoes) {
     Session first(1, data);
-    for (const char* control : {"PLAY", "LAS VEGAS", "CONTINUOUS PLAY", "I Can Handle Traffic"})
-        first.click(control);
-    first.autopilot = true;
+    playContinuously(first);
     const auto onDisk = [this](std::string_view key) {
         SqliteStorage storage(data);
         return saved::count(storage.open(saved::mainStore), key);
@@ -108,6 +112,32 @@ TEST_F(WholeCareer, ContinuousPlayIsSavedAsItGoes) {
     first.game.unPause();
     first.frames(60 * Clock::framesPerSecond);
     EXPECT_TRUE(reachesTheDisk("receivedMessageNumber", 1));
+}
+
+// Whatever the game still holds outlives bytes written over its saves.
+TEST_F(WholeCareer, ASaveOverwrittenDuringAShiftLosesNothing) {
+    {
+        Session first(1, data);
+        playContinuously(first);
+        first.frames(6000);
+    }
+    int held = 0;
+    std::string rank;
+    {
+        Session second(2, data);
+        playContinuously(second);
+        second.frames(3000);
+        // Not in the midst of a write, which might put some pages back.
+        second.game.sharedObject.flush();
+        folder.writeRandom(std::string(saved::mainStore) + ".sqlite", 20'000);
+        second.frames(7200);
+        held = second.game.career.totalMovements();
+        rank = second.game.career.rank();
+    }
+    const Session third(3, data);
+    EXPECT_GT(held, 0);
+    EXPECT_EQ(third.game.career.totalMovements(), held);
+    EXPECT_EQ(third.game.career.rank(), rank);
 }
 
 // Whichever flushed last would undo what the other saved.

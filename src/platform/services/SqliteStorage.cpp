@@ -54,6 +54,10 @@ std::optional<Stamp> stampOf(const fs::path& file) {
                  status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec};
 }
 
+bool noDatabase(const Sqlite::Error& fault) {
+    return fault.code == SQLITE_CORRUPT || fault.code == SQLITE_NOTADB;
+}
+
 class SqliteStore : public Store {
 public:
     explicit SqliteStore(fs::path path) : file(std::move(path)) {
@@ -61,8 +65,8 @@ public:
             load();
         } catch (const Sqlite::Error& fault) {
             values.clear();
-            const bool damaged =
-                fault.code == SQLITE_CORRUPT || fault.code == SQLITE_NOTADB || fault.code == SQLITE_ERROR;
+            // At a start, one without the table and its columns is no save either.
+            const bool damaged = noDatabase(fault) || fault.code == SQLITE_ERROR;
             if (!damaged || !moveAside(file, "the saved data"))
                 giveUp(fault.what());
         }
@@ -171,10 +175,21 @@ private:
             settle(underWay.get());
     }
 
-    // Closing the connection rolls back whatever was not committed. False, with nothing written, where the rows are
-    // only what changed and the file is not as the last write left it.
+    // False, with nothing written, where the rows are only what changed and the file is not as the last write left
+    // it. A file that is no database is moved aside, as a start would, and a new one takes the rows if they are all.
     bool write(const Batch& batch) const {
         fs::create_directories(file.parent_path());
+        try {
+            return writeInto(batch);
+        } catch (const Sqlite::Error& fault) {
+            if (!noDatabase(fault) || !moveAside(file, "the saved data", "writing afresh what the game holds"))
+                throw;
+        }
+        return batch.whole && writeInto(batch);
+    }
+
+    // Closing the connection rolls back whatever was not committed.
+    bool writeInto(const Batch& batch) const {
         Sqlite database(file);
         database.run("PRAGMA synchronous = EXTRA");
         database.run("BEGIN IMMEDIATE");
