@@ -127,6 +127,36 @@ TEST_F(SavedStore, KeepsWritingToATableOfOtherColumns) {
         EXPECT_EQ(saved(), 2) << change.back();
         save(3);
         EXPECT_EQ(saved(), 3) << change.back();
+        EXPECT_EQ(Sqlite(folder.path / "game.sqlite").run("SELECT count(*) FROM sqlite_master WHERE type = 'table'"),
+                  std::vector<Sqlite::Row>{{std::int64_t{1}}})
+            << change.back();
+    }
+}
+
+// As a tool might leave the table: every write failing, or adding a row for each key. The game keeps it as it was and
+// writes the values that it read from it to a table of its own.
+TEST_F(SavedStore, SetsAsideATableThatItCannotKeepWriting) {
+    const auto file = folder.path / "game.sqlite";
+    const std::vector<std::pair<std::string, std::string>> tables{
+        {"key TEXT PRIMARY KEY, value, origin TEXT NOT NULL", "key, value, 'a tool'"},
+        {"key TEXT, value", "key, value"},
+        {"key TEXT, value, UNIQUE (key, value)", "key, value"}};
+    for (const auto& [columns, copied] : tables) {
+        std::filesystem::remove(file);
+        save(1);
+        for (const std::string& statement :
+             {std::string("ALTER TABLE store RENAME TO old"), "CREATE TABLE store (" + columns + ")",
+              "INSERT INTO store SELECT " + copied + " FROM old", std::string("DROP TABLE old")})
+            Sqlite(file).run(statement);
+        const auto before = Sqlite(file).run("SELECT * FROM store");
+        for (int generation = 2; generation <= 3; ++generation) {
+            save(generation);
+            EXPECT_EQ(saved(), generation) << columns;
+        }
+        EXPECT_EQ(Sqlite(file).run("SELECT count(*) FROM store"),
+                  std::vector<Sqlite::Row>{{std::int64_t{rowCount + 1}}})
+            << columns;
+        EXPECT_EQ(Sqlite(file).run("SELECT * FROM store_aside_1"), before) << columns;
     }
 }
 

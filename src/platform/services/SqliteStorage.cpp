@@ -54,6 +54,26 @@ std::optional<Stamp> stampOf(const fs::path& file) {
                  status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec};
 }
 
+// Whether writes keep the table in the game's form: a row for each key, and nothing asked of a row but its key and
+// value. Names read from the file reach SQLite only as values.
+bool writable(Sqlite& database) {
+    return database.run("SELECT EXISTS (SELECT 1 FROM pragma_index_list('store') AS i WHERE i.\"unique\" AND NOT "
+                        "i.partial AND (SELECT lower(group_concat(name)) FROM pragma_index_info(i.name)) = 'key') "
+                        "AND NOT EXISTS (SELECT 1 FROM pragma_table_info('store') WHERE \"notnull\" AND "
+                        "dflt_value IS NULL AND lower(name) NOT IN ('key', 'value'))") ==
+           std::vector<Sqlite::Row>{{std::int64_t{1}}};
+}
+
+// Keeps the table as it was under the first free name of its kind, and gives that name.
+std::string setAside(Sqlite& database) {
+    std::string name;
+    for (int number = 1;
+         name.empty() || !database.run("SELECT 1 FROM sqlite_master WHERE lower(name) = ?", {name}).empty(); ++number)
+        name = "store_aside_" + std::to_string(number);
+    database.run("ALTER TABLE store RENAME TO " + name);
+    return name;
+}
+
 bool noDatabase(const Sqlite::Error& fault) {
     return fault.code == SQLITE_CORRUPT || fault.code == SQLITE_NOTADB;
 }
@@ -114,7 +134,7 @@ private:
         for (const Sqlite::Row& row : database.run("SELECT key, value FROM store"))
             if (const auto value = fromColumn(row[1]); value && std::holds_alternative<std::string>(row[0]))
                 values[std::get<std::string>(row[0])] = *value;
-        whole = false;
+        whole = !writable(database);
         stamp = stampOf(file);
     }
 
@@ -195,10 +215,21 @@ private:
         database.run("BEGIN IMMEDIATE");
         if (!batch.whole && stampOf(file) != batch.stamp)
             return false;
+        // Only a write of every value may leave the old table behind.
+        std::optional<std::string> kept;
+        if (batch.whole &&
+            !database.run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = 'store'").empty() &&
+            !writable(database))
+            kept = setAside(database);
         database.run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)");
         for (const auto& [key, value] : batch.rows)
             database.run("REPLACE INTO store (key, value) VALUES (?, ?)", {key, toColumn(value)});
         database.run("COMMIT");
+        if (kept)
+            std::cerr
+                << "Orvane: the saved data in " << file.string()
+                << " was in a table that the game cannot keep writing; it writes one of its own, and keeps that as "
+                << *kept << '\n';
         return true;
     }
 
