@@ -146,5 +146,27 @@ TEST_F(WholeCareer, ASecondCopyOnTheSameSavesIsRefused) {
     EXPECT_THROW(Session(2, data), std::runtime_error);
 }
 
+// The autosave makes the folder again, and the lock must come with it.
+TEST_F(WholeCareer, ASecondCopyIsRefusedAfterTheSavesWereDeletedDuringPlay) {
+    int held = 0;
+    {
+        Session first(1, data);
+        playContinuously(first);
+        first.frames(3000);
+        // Not in the midst of a write, which would make some of it again.
+        first.game.sharedObject.flush();
+        std::filesystem::remove_all(data);
+        first.frames(2000);
+        const auto file = data / (std::string(saved::mainStore) + ".sqlite");
+        for (int tries = 0; tries < 500 && !std::filesystem::exists(file); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(std::filesystem::exists(file));
+        EXPECT_THROW(Session(2, data), std::runtime_error);
+        held = first.game.career.totalMovements();
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_EQ(Session(3, data).game.career.totalMovements(), held);
+}
+
 } // namespace
 } // namespace orvane

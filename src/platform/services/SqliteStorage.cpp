@@ -80,7 +80,7 @@ bool noDatabase(const Sqlite::Error& fault) {
 
 class SqliteStore : public Store {
 public:
-    explicit SqliteStore(fs::path path) : file(std::move(path)) {
+    SqliteStore(fs::path path, FolderLock* lock) : file(std::move(path)), lock(lock) {
         try {
             load();
         } catch (const Sqlite::Error& fault) {
@@ -198,6 +198,8 @@ private:
     // False, with nothing written, where the rows are only what changed and the file is not as the last write left
     // it. A file that is no database is moved aside, as a start would, and a new one takes the rows if they are all.
     bool write(const Batch& batch) const {
+        if (lock)
+            lock->hold();
         fs::create_directories(file.parent_path());
         try {
             return writeInto(batch);
@@ -240,6 +242,7 @@ private:
     }
 
     fs::path file;
+    FolderLock* lock;
     bool whole = true; // the next write must bring every value
     std::optional<Stamp> stamp;
     decltype(changedKeys) handed; // to a write under way, and given back if it fails
@@ -257,8 +260,8 @@ SqliteStorage::~SqliteStorage() {
 Store& SqliteStorage::open(std::string_view name) {
     auto& store = stores[std::string(name)];
     if (!store)
-        store =
-            std::make_unique<SqliteStore>(directory.empty() ? fs::path() : directory / (std::string(name) + ".sqlite"));
+        store = std::make_unique<SqliteStore>(
+            directory.empty() ? fs::path() : directory / (std::string(name) + ".sqlite"), lock);
     return *store;
 }
 
