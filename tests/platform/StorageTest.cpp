@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -238,28 +239,46 @@ TEST_F(SavedStore, MovesEveryDamagedFileAside) {
     }
 }
 
-// As at a start, but with all that the game holds still to be written.
+// As at a start, but with all that the game holds still to be written, whatever the file's size and time say.
 TEST_F(SavedStore, AFlushMovesAsideAFileThatBecameNoDatabaseAndWritesEveryValue) {
-    int number = 0;
-    std::string bytes;
-    for (const bool aside : {false, true}) {
-        {
-            SqliteStorage storage(folder.path);
-            Store& store = storage.open("game");
-            fill(store, 2);
-            store.flush();
-            bytes = folder.writeRandom("game.sqlite", 20'000);
-            store.setNumber("generation", 3);
-            if (aside)
-                store.flushAside();
-            else
-                store.flush();
-        }
-        EXPECT_TRUE(folder.read("game.sqlite.damaged-" + std::to_string(++number)) == bytes) << "aside: " << aside;
+    const auto file = folder.path / "game.sqlite";
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"random bytes", [&] { folder.writeRandom("game.sqlite", 20'000); }},
+        {"its head written over, its time kept", [&] {
+             const auto time = std::filesystem::last_write_time(file);
+             std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << "no database at all";
+             std::filesystem::last_write_time(file, time);
+         }}};
+    const auto expectEveryValue = [this](const std::string& shown) {
         SqliteStorage storage(folder.path);
         const Store& store = storage.open("game");
-        EXPECT_EQ(store.number("generation"), 3) << "aside: " << aside;
-        EXPECT_EQ(store.text(std::to_string(rowCount - 1)), row(2)) << "aside: " << aside;
+        EXPECT_EQ(store.number("generation"), 3) << shown;
+        EXPECT_EQ(store.text(std::to_string(rowCount - 1)), row(2)) << shown;
+    };
+    int number = 0;
+    for (const auto& [what, damage] : damages) {
+        for (const bool aside : {false, true}) {
+            const std::string shown = what + (aside ? ", aside" : "");
+            std::string damaged;
+            {
+                SqliteStorage storage(folder.path);
+                Store& store = storage.open("game");
+                fill(store, 2);
+                store.flush();
+                damage();
+                damaged = folder.read("game.sqlite");
+                store.setNumber("generation", 3);
+                if (aside)
+                    store.flushAside();
+                else
+                    store.flush();
+                // As a crash's flush must.
+                if (!aside)
+                    expectEveryValue(shown + ", at once");
+            }
+            EXPECT_TRUE(folder.read("game.sqlite.damaged-" + std::to_string(++number)) == damaged) << shown;
+            expectEveryValue(shown);
+        }
     }
 }
 

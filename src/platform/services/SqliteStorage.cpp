@@ -196,7 +196,8 @@ private:
     }
 
     // False, with nothing written, where the rows are only what changed and the file is not as the last write left
-    // it. A file that is no database is moved aside, as a start would, and a new one takes the rows if they are all.
+    // it. A file that is no database is moved aside, as a start would, so a new one takes the rows only if they are
+    // all.
     bool write(const Batch& batch) const {
         if (lock)
             lock->hold();
@@ -207,7 +208,7 @@ private:
             if (!noDatabase(fault) || !moveAside(file, "the saved data", "writing afresh what the game holds"))
                 throw;
         }
-        return batch.whole && writeInto(batch);
+        return writeInto(batch);
     }
 
     // Closing the connection rolls back whatever was not committed.
