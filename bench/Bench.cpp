@@ -124,8 +124,9 @@ enum class Flush { none, aside, atOnce };
 
 // Frames of the busy shift with the saved progress changed in each, and flushed in every sixteenth: aside, as a long
 // shift does once a minute, at once, as a crash or a promotion does, or not at all. Against the display's 16.7 ms
-// between frames: the slowest frame, the slowest of those that flushed, the median, and those over 16.7 ms. `keys` more
-// are saved before the first frame, as a store that years of play or a tool filled.
+// between frames: the slowest frame, the slowest of those that flushed, the median, and those over 16.7 ms; and the
+// slowest and the median flush alone. `keys` more are saved before the first frame, as a store that years of play or
+// a tool filled.
 void FlushingFrame(benchmark::State& state, Flush flush, int keys) {
     std::string folder = std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX";
     if (!mkdtemp(folder.data()))
@@ -141,21 +142,30 @@ void FlushingFrame(benchmark::State& state, Flush flush, int keys) {
             store.flush();
         }
         std::vector<double> times;
+        std::vector<double> flushes;
         double slowestFlushing = 0;
         for ([[maybe_unused]] auto frame : state) {
             const bool flushing = flush != Flush::none && times.size() % 16 == 0;
             store.setNumber(saved::totalMovements, static_cast<double>(times.size()));
             const double start = millisecondsNow();
             session.frames(1);
+            const double flushStart = millisecondsNow();
             if (flushing && flush == Flush::aside)
                 store.flushAside();
             if (flushing && flush == Flush::atOnce)
                 store.flush();
+            if (flushing)
+                flushes.push_back(millisecondsNow() - flushStart);
             drawFrame(session);
             times.push_back(millisecondsNow() - start);
             slowestFlushing = std::max(slowestFlushing, flushing ? times.back() : 0);
         }
         state.counters["flushingSlowest_ms"] = slowestFlushing;
+        if (!flushes.empty()) {
+            std::ranges::sort(flushes);
+            state.counters["flushSlowest_ms"] = flushes.back();
+            state.counters["flushMedian_ms"] = flushes.at(flushes.size() / 2);
+        }
         std::ranges::sort(times);
         state.counters["slowest_ms"] = times.back();
         state.counters["median_ms"] = times.at(times.size() / 2);
