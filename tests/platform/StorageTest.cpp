@@ -196,12 +196,12 @@ TEST_F(SavedStore, AFlushWritesOnlyWhatChanged) {
 TEST_F(SavedStore, AFileDeletedOrPutBackDuringPlayGetsEveryValue) {
     const auto file = folder.path / "game.sqlite";
     const auto older = folder.path / "older";
+    const auto putBack = [&] {
+        std::filesystem::copy_file(older, folder.path / "copy");
+        std::filesystem::rename(folder.path / "copy", file);
+    };
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
-        {"deleted", [&] { std::filesystem::remove(file); }}, {"put back", [&] {
-                                                                  std::filesystem::copy_file(older,
-                                                                                             folder.path / "copy");
-                                                                  std::filesystem::rename(folder.path / "copy", file);
-                                                              }}};
+        {"deleted", [&] { std::filesystem::remove(file); }}, {"put back", putBack}};
     save(1);
     std::filesystem::copy_file(file, older);
     for (const auto& [what, change] : changes) {

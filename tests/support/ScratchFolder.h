@@ -26,13 +26,12 @@ public:
         std::ofstream(path / name, std::ios::binary) << content;
     }
 
-    // As a fault of the disk or a careless program might leave the file. Gives back what it wrote.
-    std::string writeRandom(const std::string& name, std::size_t size) const {
+    // As a fault of the disk or a careless program might leave the file.
+    void writeRandom(const std::string& name, std::size_t size) const {
         std::mt19937 random(7);
         std::string bytes(size, 0);
         std::ranges::generate(bytes, [&random] { return static_cast<char>(random()); });
         write(name, bytes);
-        return bytes;
     }
 
     [[nodiscard]] std::string read(const std::string& name) const {

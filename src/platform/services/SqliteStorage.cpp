@@ -1,5 +1,6 @@
 #include "platform/services/SqliteStorage.h"
 
+#include "platform/services/FolderLock.h"
 #include "platform/services/Sqlite.h"
 
 #include <sys/stat.h>

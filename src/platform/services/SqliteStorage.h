@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/services/FolderLock.h"
 #include "platform/services/Store.h"
 
 #include <filesystem>
@@ -8,10 +7,12 @@
 
 namespace orvane {
 
+class FolderLock;
+
 // Keeps each store in an SQLite file of its name. Trouble with the disk costs a line on stderr, never the game.
 class SqliteStorage : public Storage {
 public:
-    // With an empty directory nothing is saved. With a lock, nothing is written where it no longer holds.
+    // With an empty directory nothing is saved. With the directory's lock, each write first makes sure that it holds.
     explicit SqliteStorage(std::filesystem::path directory, FolderLock* lock = nullptr)
         : directory(std::move(directory)), lock(lock) {}
     ~SqliteStorage() override;
