@@ -42,13 +42,15 @@ bool noncharacter(UChar32 point) {
     return (static_cast<unsigned>(point) & 0xFFFEU) == 0xFFFEU;
 }
 
-// A letter, digit, punctuation or symbol, which stands on its own; not a space, a mark that needs a base to sit on (or
-// is drawn on a dotted circle), a format character, nor anything that Unicode lets a font draw as nothing whatever its
-// category. Those are kept where they space, join, turn or vary what is around them, but are nothing to see alone.
+// A letter, digit, punctuation or symbol, which stands on its own, or a format character drawn as a sign such as the
+// end of an ayah; not a space, a mark that needs a base to sit on (or is drawn on a dotted circle), another format
+// character, nor anything that Unicode lets a font draw as nothing whatever its category. Those are kept where they
+// space, join, turn or vary what is around them, but are nothing to see alone.
 bool visibleBase(UChar32 point) {
     constexpr auto bases = U_GC_L_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK;
-    return (U_GET_GC_MASK(point) & bases) != 0 && u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) == 0 &&
-           point != blankBrailleCell;
+    const bool base =
+        (U_GET_GC_MASK(point) & bases) != 0 || u_hasBinaryProperty(point, UCHAR_PREPENDED_CONCATENATION_MARK) != 0;
+    return base && u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) == 0 && point != blankBrailleCell;
 }
 
 } // namespace

@@ -179,6 +179,7 @@ TEST_F(ScoreServer, StoresWhatABoardCanShowAndRefusesANameWithNothingToSee) {
         {"ಕನ್ನಡ മലയാളം ଓଡ଼ିଆ", "ಕನ್ನಡ മലയാളം ଓଡ଼ିଆ"},
         {"김민준 Ωμέγα", "김민준 Ωμέγα"},
         {"1️⃣ 🇯🇵 👍🏽 #1 €", "1️⃣ 🇯🇵 👍🏽 #1 €"},
+        {"\u06DD\u0600", "\u06DD\u0600"}, // signs that span digits, but stand alone too
         {"👩‍✈️ 🏴󠁧󠁢󠁳󠁣󠁴󠁿",
          "👩‍✈️ 🏴󠁧󠁢󠁳󠁣󠁴󠁿"}, // a pilot, and a flag spelt in tags
     };
