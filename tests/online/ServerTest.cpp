@@ -156,11 +156,30 @@ TEST_F(ScoreServer, StoresWhatABoardCanShowAndRefusesANameWithNothingToSee) {
         {"\uE000\U000F0000\uFFFF", std::nullopt},
         {"\U000E0041\U000E0042", std::nullopt},
         {"\u00A0\u3000\u200D\uFE0F", std::nullopt},
+        {"\U000E0080", std::nullopt}, // ignorable, and drawn as nothing
+        {"\U0001D173", std::nullopt},
+        {"\U0001BCA0", std::nullopt}, // ignorable, but drawn as a box
+        {"\u17B4", std::nullopt},     // marks without a base, drawn on a dotted circle
+        {"\u17B5", std::nullopt},
+        {"\u0301\u0308\u20DD", std::nullopt},
+        {" \u093F\u0BCD", std::nullopt},
+        {"\u2800\u3164\u115F", std::nullopt}, // a blank Braille cell, and Hangul fillers
         {"A\u200Bn\u0085n\x7F", "Ann"},
         {"\uFEFFBob\uE000 \U000E0041", "Bob "},
         {"क्‍ष नमस्ते", "क्‍ष नमस्ते"}, // a joiner shapes Devanagari
         {"می‌خواهم", "می‌خواهم"},                             // and a non-joiner Persian
         {"สวัสดี שלום", "สวัสดี שלום"},
+        {"Zoe\u0308 Jose\u0301", "Zoe\u0308 Jose\u0301"}, // marks on their letters
+        {"王小明 さくら 日本語 🛫", "王小明 さくら 日本語 🛫"},
+        {"नमस्ते বাংলা தமிழ்", "नमस्ते বাংলা தமிழ்"},
+        {"తెలుగు ไทย ខ្មែរ", "తెలుగు ไทย ខ្មែរ"},
+        {"አማርኛ မြန်မာ සිංහල", "አማርኛ မြန်မာ සිංහල"},
+        {"اردو عربي עברית", "اردو عربي עברית"},
+        {"ગુજરાતી ਪੰਜਾਬੀ", "ગુજરાતી ਪੰਜਾਬੀ"},
+        {"ಕನ್ನಡ മലയാളം ଓଡ଼ିଆ", "ಕನ್ನಡ മലയാളം ଓଡ଼ିଆ"},
+        {"김민준 Ωμέγα", "김민준 Ωμέγα"},
+        {"1️⃣ 🇯🇵 👍🏽 #1 €", "1️⃣ 🇯🇵 👍🏽 #1 €"},
+        {"\u06DD\u0600", "\u06DD\u0600"}, // signs that span digits, but stand alone too
         {"👩‍✈️ 🏴󠁧󠁢󠁳󠁣󠁴󠁿",
          "👩‍✈️ 🏴󠁧󠁢󠁳󠁣󠁴󠁿"}, // a pilot, and a flag spelt in tags
     };
