@@ -104,8 +104,11 @@ TEST_F(ScoreServer, RefusesBadRequestsAndStoresNothing) {
         EXPECT_EQ(get("/assets/orvane_scores/receiveData.php?" + query).status, 400) << query;
     EXPECT_EQ(get(scoreQuery(1, 2, 0)).status, 400);
     EXPECT_EQ(get(scoreQuery(25, 1, 0)).status, 400);
-    EXPECT_EQ(get("/scores.sqlite").status, 404);
-    EXPECT_EQ(get("/../../etc/passwd").status, 404);
+    for (const std::string path :
+         {"/scores.sqlite", "/../../etc/passwd", "/assets/orvane_scores/receiveDataXphp?levelmode=1&username=a&score=1",
+          "/assets/orvane_scores/receiveData.phpX?levelmode=1&username=a&score=1",
+          "/assets/orvane_scoresXreceiveData.php?levelmode=1&username=a&score=1", "/zq5/creditsXhtml"})
+        EXPECT_EQ(get(path).status, 404) << path;
     EXPECT_THAT(Sqlite(file).run("SELECT * FROM scores"), testing::IsEmpty());
 }
 
@@ -189,6 +192,20 @@ TEST_F(ScoreServer, SendsEachPageWholeWhateverRangesAreAsked) {
         EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200 OK")) << ranges.substr(0, 20);
         EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, page) << ranges.substr(0, 20);
     }
+    EXPECT_THAT(reply("HEAD / HTTP/1.1\r\n\r\n"),
+                testing::AllOf(testing::StartsWith("HTTP/1.1 200 OK"), testing::Not(HasSubstr("Accept-Ranges"))));
+}
+
+TEST_F(ScoreServer, RefusesALengthThatIsNoWholeNumberOfSixtyFourBits) {
+    const struct {
+        std::string length;
+        std::string status;
+    } cases[]{{"0", "200"},   {"18446744073709551615", "200"}, {"-1", "400"},
+              {"-0", "400"},  {"18446744073709551616", "400"}, {"99999999999999999999999999", "400"},
+              {"12ab", "400"}};
+    for (const auto& [length, status] : cases)
+        EXPECT_EQ(reply("GET / HTTP/1.1\r\nContent-Length: " + length + "\r\n\r\n").substr(0, 12), "HTTP/1.1 " + status)
+            << length;
 }
 
 // They connect again as soon as they are put out, from an address of their own.
