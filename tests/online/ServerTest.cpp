@@ -181,6 +181,36 @@ TEST_F(ScoreServer, StoresWhatABoardCanShowAndRefusesANameWithNothingToSee) {
     EXPECT_EQ(stored, expected);
 }
 
+// Deleted or replaced under the running server, the board goes on in the file then at its path, and whatever the
+// server acknowledges after that is there when it starts again.
+TEST_F(ScoreServer, KeepsWhatItAcknowledgesWhenItsFileIsDeletedOrReplaced) {
+    const struct {
+        std::string name;
+        std::vector<std::string> shown;
+    } cases[]{{"deleted", {"after"}}, {"replaced", {"after", "waiting"}}};
+    for (const auto& [name, shown] : cases) {
+        const std::filesystem::path board = folder.path / (name + ".sqlite");
+        server.emplace(board);
+        EXPECT_EQ(get(submission(7, "before", 3, 0)).status, 200) << name;
+        EXPECT_THAT(names(7, 1), ElementsAre("before")) << name;
+        if (name == "deleted")
+            std::filesystem::remove(board);
+        else {
+            const std::filesystem::path other = folder.path / "other.sqlite";
+            {
+                Sqlite waiting(other);
+                waiting.run("CREATE TABLE scores (board INTEGER, username TEXT, score INTEGER, time INTEGER) STRICT");
+                waiting.run("INSERT INTO scores VALUES (7, 'waiting', 1, ?)", {millisecondsSince1970()});
+            }
+            std::filesystem::rename(other, board);
+        }
+        EXPECT_EQ(get(submission(7, "after", 2, 0)).status, 200) << name;
+        EXPECT_EQ(names(7, 1), shown) << name;
+        server.emplace(board);
+        EXPECT_EQ(names(7, 1), shown) << name << ", started again";
+    }
+}
+
 // A range of one would save little; many ranges of one page made a reply hundreds of times its size.
 TEST_F(ScoreServer, SendsEachPageWholeWhateverRangesAreAsked) {
     const std::size_t page = get("/").body.size();
