@@ -11,12 +11,23 @@
 namespace orvane {
 namespace {
 
+// A period that holds fewer rows than this is read through the index of times and sorted, in a millisecond or two;
+// one that holds more is read down the board's best, where its top comes within some thousands of rows of even a
+// million, unless its scores are the board's lowest. Read down the best, a period that holds few rows or none would
+// walk the whole board.
+constexpr std::int64_t fewRows = 2'000;
+
 std::vector<Sqlite::Row> bestOf(Sqlite& database, std::int64_t board, std::int64_t since) {
+    const auto held =
+        std::get<std::int64_t>(database.run("SELECT count(*) FROM (SELECT 1 FROM scores INDEXED BY recent "
+                                            "WHERE board = ? AND time >= ? LIMIT ?)",
+                                            {board, since, fewRows})[0][0]);
     // Rows written by hand or by an older server may hold anything.
-    return database.run("SELECT username, score FROM scores INDEXED BY best WHERE board = ? AND time >= ? AND "
-                        "typeof(score) = 'integer' AND typeof(username) = 'text' "
-                        "ORDER BY score DESC, time, rowid LIMIT ?",
-                        {board, since, std::int64_t{rowsPerBoard}});
+    return database.run(
+        std::string("SELECT username, score FROM scores INDEXED BY ") + (held < fewRows ? "recent" : "best") +
+            " WHERE board = ? AND time >= ? AND typeof(score) = 'integer' AND typeof(username) = 'text' "
+            "ORDER BY score DESC, time, rowid LIMIT ?",
+        {board, since, std::int64_t{rowsPerBoard}});
 }
 
 } // namespace

@@ -181,6 +181,48 @@ TEST_F(ScoreServer, StoresWhatABoardCanShowAndRefusesANameWithNothingToSee) {
     EXPECT_EQ(stored, expected);
 }
 
+// However old the scores, a period is read without walking the board: the server reads a sliver of the file for it,
+// where a walk reads some megabytes. The ages keep clear of the periods' bounds.
+TEST_F(ScoreServer, ReadsEachPeriodOfALargeBoardWithoutWalkingIt) {
+    constexpr std::int64_t hour = 3'600'000;
+    constexpr std::int64_t day = 24 * hour;
+    const std::int64_t now = millisecondsSince1970();
+    const struct {
+        int board;
+        std::int64_t rows;
+        std::int64_t youngest;
+        std::int64_t oldest;
+    } fills[]{{1, 200'000, 31 * day, 60 * day}, // older than any period
+              {2, 200'000, 2 * day, 6 * day},
+              {2, 100, hour, 20 * hour}, // a few of the last day among them
+              {3, 200'000, hour, 20 * hour}};
+    server.reset();
+    {
+        Sqlite filling(file);
+        filling.run("BEGIN");
+        for (const auto& [board, rows, youngest, oldest] : fills)
+            filling.run(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) INSERT INTO scores "
+                "SELECT ?, 'player ' || i, abs(random()) % 100000, ? - abs(random()) % ? FROM n",
+                {rows, board, now - youngest, oldest - youngest});
+        filling.run("COMMIT");
+    }
+    server.emplace(file);
+    get(scoreQuery(4, 1, 0));
+    for (const int board : {1, 2, 3})
+        for (const int days : {1, 7, 30}) {
+            const long before = server->bytesRead();
+            const auto shown = names(board, days);
+            EXPECT_LT(server->bytesRead() - before, 1024 * 1024) << board << ", " << days << " days";
+            std::vector<std::string> best;
+            for (const Sqlite::Row& row : Sqlite(file).run("SELECT username FROM scores WHERE board = ? AND time >= ? "
+                                                           "ORDER BY score DESC, time, rowid LIMIT 25",
+                                                           {board, now - days * day}))
+                best.push_back(std::get<std::string>(row[0]));
+            EXPECT_EQ(shown, best) << board << ", " << days << " days";
+        }
+}
+
 // Deleted or replaced under the running server, the board goes on in the file then at its path, and whatever the
 // server acknowledges after that is there when it starts again.
 TEST_F(ScoreServer, KeepsWhatItAcknowledgesWhenItsFileIsDeletedOrReplaced) {
