@@ -11,20 +11,28 @@
 namespace orvane {
 namespace {
 
-// A period that holds fewer rows than this is read through the index of times and sorted, in a millisecond or two;
-// one that holds more is read down the board's best, where its top comes within some thousands of rows of even a
-// million, unless its scores are the board's lowest. Read down the best, a period that holds few rows or none would
-// walk the whole board.
-constexpr std::int64_t fewRows = 2'000;
+// A period's top is read down the board's best, where it soon comes unless the period holds few of the best: then
+// the period's rows are sorted instead, as long as they are few enough to sort in some milliseconds. Read down the
+// best, a period that holds few rows or none would walk the whole board.
+constexpr std::int64_t bestLookedAt = 10'000;
+constexpr std::int64_t mostSorted = 20'000;
+
+bool readDownTheBest(Sqlite& database, std::int64_t board, std::int64_t since) {
+    const auto count = [&database](const std::string& query, const Sqlite::Row& parameters) {
+        return std::get<std::int64_t>(database.run("SELECT count(*) FROM (" + query + ")", parameters).at(0).at(0));
+    };
+    return count("SELECT 1 FROM (SELECT time FROM scores INDEXED BY best WHERE board = ? "
+                 "ORDER BY score DESC, time, rowid LIMIT ?) WHERE time >= ? LIMIT ?",
+                 {board, bestLookedAt, since, std::int64_t{rowsPerBoard}}) == rowsPerBoard ||
+           count("SELECT 1 FROM scores INDEXED BY recent WHERE board = ? AND time >= ? LIMIT ?",
+                 {board, since, mostSorted}) == mostSorted;
+}
 
 std::vector<Sqlite::Row> bestOf(Sqlite& database, std::int64_t board, std::int64_t since) {
-    const auto held =
-        std::get<std::int64_t>(database.run("SELECT count(*) FROM (SELECT 1 FROM scores INDEXED BY recent "
-                                            "WHERE board = ? AND time >= ? LIMIT ?)",
-                                            {board, since, fewRows})[0][0]);
     // Rows written by hand or by an older server may hold anything.
     return database.run(
-        std::string("SELECT username, score FROM scores INDEXED BY ") + (held < fewRows ? "recent" : "best") +
+        std::string("SELECT username, score FROM scores INDEXED BY ") +
+            (readDownTheBest(database, board, since) ? "best" : "recent") +
             " WHERE board = ? AND time >= ? AND typeof(score) = 'integer' AND typeof(username) = 'text' "
             "ORDER BY score DESC, time, rowid LIMIT ?",
         {board, since, std::int64_t{rowsPerBoard}});

@@ -192,24 +192,26 @@ TEST_F(ScoreServer, ReadsEachPeriodOfALargeBoardWithoutWalkingIt) {
         std::int64_t rows;
         std::int64_t youngest;
         std::int64_t oldest;
-    } fills[]{{1, 200'000, 31 * day, 60 * day}, // older than any period
-              {2, 200'000, 2 * day, 6 * day},
-              {2, 100, hour, 20 * hour}, // a few of the last day among them
-              {3, 200'000, hour, 20 * hour}};
+        std::int64_t lowestScore;
+    } fills[]{{1, 200'000, 31 * day, 60 * day, 0},                                // older than any period
+              {2, 200'000, 2 * day, 6 * day, 0},    {2, 100, hour, 20 * hour, 0}, // a few of the last day among them
+              {3, 200'000, hour, 20 * hour, 0},     {4, 200'000, 8 * day, 29 * day, 0},
+              {4, 3'000, hour, 20 * hour, -100'000}}; // more of the last day, all below the older ones
     server.reset();
     {
         Sqlite filling(file);
         filling.run("BEGIN");
-        for (const auto& [board, rows, youngest, oldest] : fills)
+        for (const auto& [board, rows, youngest, oldest, lowestScore] : fills)
             filling.run(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) INSERT INTO scores "
-                "SELECT ?, 'player ' || i, abs(random()) % 100000, ? - abs(random()) % ? FROM n",
-                {rows, board, now - youngest, oldest - youngest});
+                "SELECT ?, ? || i, ? + abs(random()) % 100000, ? - abs(random()) % ? FROM n",
+                {rows, board, std::to_string(rows) + " of " + std::to_string(board) + ": ", lowestScore, now - youngest,
+                 oldest - youngest});
         filling.run("COMMIT");
     }
     server.emplace(file);
-    get(scoreQuery(4, 1, 0));
-    for (const int board : {1, 2, 3})
+    get(scoreQuery(5, 1, 0)); // opens a reader, which reads the schema
+    for (const int board : {1, 2, 3, 4})
         for (const int days : {1, 7, 30}) {
             const long before = server->bytesRead();
             const auto shown = names(board, days);
