@@ -124,8 +124,10 @@ enum class Flush { none, aside, atOnce };
 
 // Frames of the busy shift with the saved progress changed in each, and flushed in every sixteenth: aside, as a long
 // shift does once a minute, at once, as a crash or a promotion does, or not at all. Against the display's 16.7 ms
-// between frames: the slowest frame, the slowest of those that flushed, the median, and those over 16.7 ms.
-void FlushingFrame(benchmark::State& state, Flush flush) {
+// between frames: the slowest frame, the slowest of those that flushed, the median, and those over 16.7 ms; and the
+// slowest and the median flush alone. `keys` more are saved before the first frame, as a store that years of play or
+// a tool filled.
+void FlushingFrame(benchmark::State& state, Flush flush, int keys) {
     std::string folder = std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX";
     if (!mkdtemp(folder.data()))
         return state.SkipWithError("there is no folder for the saves");
@@ -134,22 +136,36 @@ void FlushingFrame(benchmark::State& state, Flush flush) {
         startBusyLevel(session);
         drawFrame(session);
         Store& store = session.game.sharedObject;
+        if (keys > 0) {
+            for (int key = 0; key < keys; ++key)
+                store.setNumber("filler" + std::to_string(key), key);
+            store.flush();
+        }
         std::vector<double> times;
+        std::vector<double> flushes;
         double slowestFlushing = 0;
         for ([[maybe_unused]] auto frame : state) {
             const bool flushing = flush != Flush::none && times.size() % 16 == 0;
             store.setNumber(saved::totalMovements, static_cast<double>(times.size()));
             const double start = millisecondsNow();
             session.frames(1);
+            const double flushStart = millisecondsNow();
             if (flushing && flush == Flush::aside)
                 store.flushAside();
             if (flushing && flush == Flush::atOnce)
                 store.flush();
+            if (flushing)
+                flushes.push_back(millisecondsNow() - flushStart);
             drawFrame(session);
             times.push_back(millisecondsNow() - start);
             slowestFlushing = std::max(slowestFlushing, flushing ? times.back() : 0);
         }
         state.counters["flushingSlowest_ms"] = slowestFlushing;
+        if (!flushes.empty()) {
+            std::ranges::sort(flushes);
+            state.counters["flushSlowest_ms"] = flushes.back();
+            state.counters["flushMedian_ms"] = flushes.at(flushes.size() / 2);
+        }
         std::ranges::sort(times);
         state.counters["slowest_ms"] = times.back();
         state.counters["median_ms"] = times.at(times.size() / 2);
@@ -227,20 +243,30 @@ BENCHMARK_CAPTURE(PartsFrame, openGl, SdlWindow::Painting::openGl)
 BENCHMARK(BareFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(SlowestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600 * Clock::framesPerSecond);
 BENCHMARK(LevelChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
-BENCHMARK_CAPTURE(FlushingFrame, aside, Flush::aside)
+BENCHMARK_CAPTURE(FlushingFrame, aside, Flush::aside, 0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(960)
     ->Repetitions(3);
-BENCHMARK_CAPTURE(FlushingFrame, atOnce, Flush::atOnce)
+BENCHMARK_CAPTURE(FlushingFrame, atOnce, Flush::atOnce, 0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(960)
     ->Repetitions(3);
-BENCHMARK_CAPTURE(FlushingFrame, none, Flush::none)
+BENCHMARK_CAPTURE(FlushingFrame, none, Flush::none, 0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(960)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(FlushingFrame, aside_100000keys, Flush::aside, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(320)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(FlushingFrame, atOnce_100000keys, Flush::atOnce, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(320)
     ->Repetitions(3);
 
 } // namespace

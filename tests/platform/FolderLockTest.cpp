@@ -1,5 +1,6 @@
 #include "platform/services/FolderLock.h"
 #include "platform/sdl/Desktop.h"
+#include "platform/services/SqliteStorage.h"
 #include "platform/services/System.h"
 #include "support/ScratchFolder.h"
 
@@ -57,6 +58,40 @@ TEST(FolderLock, ACopyThatWasKilledLetsGo) {
     EXPECT_EQ(refusal(folder.path), "");
     close(ready[0]);
     close(ready[1]);
+}
+
+// A lock on a deleted folder holds nothing, so a flush that makes the folder again takes it again, and writes nothing
+// where another copy was first.
+TEST(FolderLock, AFolderDeletedDuringPlayIsTakenAgainUnlessAnotherCopyTookIt) {
+    const ScratchFolder folder;
+    const auto saves = folder.path / "saves";
+    FolderLock lock(saves);
+    SqliteStorage storage(saves, &lock);
+    Store& store = storage.open("game");
+    store.setText("kept", "from the start");
+    const auto play = [&store](int movements) {
+        store.setNumber("movements", movements);
+        store.flushAside();
+        store.flush();
+    };
+    const auto expectSaved = [&saves](int movements) {
+        EXPECT_NE(refusal(saves), "") << movements;
+        SqliteStorage onDisk(saves);
+        EXPECT_EQ(onDisk.open("game").number("movements"), movements);
+        EXPECT_EQ(onDisk.open("game").text("kept"), "from the start") << movements;
+    };
+    std::filesystem::remove_all(saves);
+    play(1);
+    expectSaved(1);
+
+    std::filesystem::remove_all(saves);
+    {
+        const FolderLock other(saves);
+        play(2);
+        EXPECT_FALSE(std::filesystem::exists(saves / "game.sqlite"));
+    }
+    play(3);
+    expectSaved(3);
 }
 
 // Started from a menu, the game has no terminal in which to say why it does not appear.

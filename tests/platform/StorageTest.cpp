@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 namespace orvane {
@@ -126,6 +128,36 @@ TEST_F(SavedStore, KeepsWritingToATableOfOtherColumns) {
         EXPECT_EQ(saved(), 2) << change.back();
         save(3);
         EXPECT_EQ(saved(), 3) << change.back();
+        EXPECT_EQ(Sqlite(folder.path / "game.sqlite").run("SELECT count(*) FROM sqlite_master WHERE type = 'table'"),
+                  std::vector<Sqlite::Row>{{std::int64_t{1}}})
+            << change.back();
+    }
+}
+
+// As a tool might leave the table: every write failing, or adding a row for each key. The game keeps it as it was and
+// writes the values that it read from it to a table of its own.
+TEST_F(SavedStore, SetsAsideATableThatItCannotKeepWriting) {
+    const auto file = folder.path / "game.sqlite";
+    const std::vector<std::pair<std::string, std::string>> tables{
+        {"key TEXT PRIMARY KEY, value, origin TEXT NOT NULL", "key, value, 'a tool'"},
+        {"key TEXT, value", "key, value"},
+        {"key TEXT, value, UNIQUE (key, value)", "key, value"}};
+    for (const auto& [columns, copied] : tables) {
+        std::filesystem::remove(file);
+        save(1);
+        for (const std::string& statement :
+             {std::string("ALTER TABLE store RENAME TO old"), "CREATE TABLE store (" + columns + ")",
+              "INSERT INTO store SELECT " + copied + " FROM old", std::string("DROP TABLE old")})
+            Sqlite(file).run(statement);
+        const auto before = Sqlite(file).run("SELECT * FROM store");
+        for (int generation = 2; generation <= 3; ++generation) {
+            save(generation);
+            EXPECT_EQ(saved(), generation) << columns;
+        }
+        EXPECT_EQ(Sqlite(file).run("SELECT count(*) FROM store"),
+                  std::vector<Sqlite::Row>{{std::int64_t{rowCount + 1}}})
+            << columns;
+        EXPECT_EQ(Sqlite(file).run("SELECT * FROM store_aside_1"), before) << columns;
     }
 }
 
@@ -143,6 +175,57 @@ TEST_F(SavedStore, AFlushAsideEndsBeforeTheNextFlush) {
     }
 }
 
+// A store of many keys would hold up the game at every flush if each wrote them all.
+TEST_F(SavedStore, AFlushWritesOnlyWhatChanged) {
+    save(1);
+    const auto file = folder.path / "game.sqlite";
+    Sqlite(file).run("CREATE TABLE written (key)");
+    Sqlite(file).run("CREATE TRIGGER noted AFTER INSERT ON store BEGIN INSERT INTO written VALUES (new.key); END");
+    {
+        SqliteStorage storage(folder.path);
+        Store& store = storage.open("game");
+        store.setNumber("generation", 2);
+        store.flush();
+        store.setText("0", row(2));
+        store.flushAside();
+    }
+    EXPECT_EQ(Sqlite(file).run("SELECT key FROM written"), (std::vector<Sqlite::Row>{{"generation"}, {"0"}}));
+}
+
+// What did not change since the last flush is on disk only while the file is as that flush left it.
+TEST_F(SavedStore, AFileDeletedOrPutBackDuringPlayGetsEveryValue) {
+    const auto file = folder.path / "game.sqlite";
+    const auto older = folder.path / "older";
+    const auto putBack = [&] {
+        std::filesystem::copy_file(older, folder.path / "copy");
+        std::filesystem::rename(folder.path / "copy", file);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"deleted", [&] { std::filesystem::remove(file); }}, {"put back", putBack}};
+    save(1);
+    std::filesystem::copy_file(file, older);
+    for (const auto& [what, change] : changes) {
+        for (const bool aside : {false, true}) {
+            {
+                SqliteStorage storage(folder.path);
+                Store& store = storage.open("game");
+                fill(store, 2);
+                store.flush();
+                change();
+                store.setNumber("generation", 3);
+                if (aside)
+                    store.flushAside();
+                else
+                    store.flush();
+            }
+            SqliteStorage storage(folder.path);
+            const Store& store = storage.open("game");
+            EXPECT_EQ(store.number("generation"), 3) << what << (aside ? ", aside" : "");
+            EXPECT_EQ(store.text(std::to_string(rowCount - 1)), row(2)) << what << (aside ? ", aside" : "");
+        }
+    }
+}
+
 TEST_F(SavedStore, MovesEveryDamagedFileAside) {
     save(1);
     const std::string sound = folder.read("game.sqlite");
@@ -153,6 +236,49 @@ TEST_F(SavedStore, MovesEveryDamagedFileAside) {
         save(2);
         EXPECT_EQ(saved(), 2);
         EXPECT_EQ(folder.read("game.sqlite.damaged-" + std::to_string(++number)), damaged);
+    }
+}
+
+// As at a start, but with all that the game holds still to be written, whatever the file's size and time say.
+TEST_F(SavedStore, AFlushMovesAsideAFileThatBecameNoDatabaseAndWritesEveryValue) {
+    const auto file = folder.path / "game.sqlite";
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"random bytes", [&] { folder.writeRandom("game.sqlite", 20'000); }},
+        {"its head written over, its time kept", [&] {
+             const auto time = std::filesystem::last_write_time(file);
+             std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << "no database at all";
+             std::filesystem::last_write_time(file, time);
+         }}};
+    const auto expectEveryValue = [this](const std::string& shown) {
+        SqliteStorage storage(folder.path);
+        const Store& store = storage.open("game");
+        EXPECT_EQ(store.number("generation"), 3) << shown;
+        EXPECT_EQ(store.text(std::to_string(rowCount - 1)), row(2)) << shown;
+    };
+    int number = 0;
+    for (const auto& [what, damage] : damages) {
+        for (const bool aside : {false, true}) {
+            const std::string shown = what + (aside ? ", aside" : "");
+            std::string damaged;
+            {
+                SqliteStorage storage(folder.path);
+                Store& store = storage.open("game");
+                fill(store, 2);
+                store.flush();
+                damage();
+                damaged = folder.read("game.sqlite");
+                store.setNumber("generation", 3);
+                if (aside)
+                    store.flushAside();
+                else
+                    store.flush();
+                // As a crash's flush must.
+                if (!aside)
+                    expectEveryValue(shown + ", at once");
+            }
+            EXPECT_TRUE(folder.read("game.sqlite.damaged-" + std::to_string(++number)) == damaged) << shown;
+            expectEveryValue(shown);
+        }
     }
 }
 

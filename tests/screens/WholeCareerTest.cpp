@@ -29,6 +29,12 @@ std::vector<std::string> lookAt(Session& session, std::string_view screenButton)
     return texts;
 }
 
+void playContinuously(Session& session) {
+    for (const char* control : {"PLAY", "LAS VEGAS", "CONTINUOUS PLAY", "I Can Handle Traffic"})
+        session.click(control);
+    session.autopilot = true;
+}
+
 TEST_F(WholeCareer, FromTheFirstStartThroughAShiftToARestart) {
     Session first(1, data);
     for (const char* control : {"HOW TO PLAY", "NEXT", "NEXT", "NEXT", "PLAY", "SETTINGS", "CLOUDS", "RETURN"})
@@ -73,9 +79,7 @@ TEST_F(WholeCareer, AWonMove100IsSavedAtOnceWithItsLastMovement) {
 // A shift of continuous play may run for hours. What it brings reaches the disk within a minute of play.
 TEST_F(WholeCareer, ContinuousPlayIsSavedAsItGoes) {
     Session first(1, data);
-    for (const char* control : {"PLAY", "LAS VEGAS", "CONTINUOUS PLAY", "I Can Handle Traffic"})
-        first.click(control);
-    first.autopilot = true;
+    playContinuously(first);
     const auto onDisk = [this](std::string_view key) {
         SqliteStorage storage(data);
         return saved::count(storage.open(saved::mainStore), key);
@@ -110,10 +114,58 @@ TEST_F(WholeCareer, ContinuousPlayIsSavedAsItGoes) {
     EXPECT_TRUE(reachesTheDisk("receivedMessageNumber", 1));
 }
 
+// Whatever the game still holds outlives bytes written over its saves.
+TEST_F(WholeCareer, ASaveOverwrittenDuringAShiftLosesNothing) {
+    {
+        Session first(1, data);
+        playContinuously(first);
+        first.frames(6000);
+    }
+    int held = 0;
+    std::string rank;
+    {
+        Session second(2, data);
+        playContinuously(second);
+        second.frames(3000);
+        // Not in the midst of a write, which might put some pages back.
+        second.game.sharedObject.flush();
+        folder.writeRandom(std::string(saved::mainStore) + ".sqlite", 20'000);
+        second.frames(7200);
+        held = second.game.career.totalMovements();
+        rank = second.game.career.rank();
+    }
+    const Session third(3, data);
+    EXPECT_GT(held, 0);
+    EXPECT_EQ(third.game.career.totalMovements(), held);
+    EXPECT_EQ(third.game.career.rank(), rank);
+}
+
 // Whichever flushed last would undo what the other saved.
 TEST_F(WholeCareer, ASecondCopyOnTheSameSavesIsRefused) {
     const Session first(1, data);
     EXPECT_THROW(Session(2, data), std::runtime_error);
+}
+
+// The autosave makes the folder again, and the lock must come with it.
+TEST_F(WholeCareer, ASecondCopyIsRefusedAfterTheSavesWereDeletedDuringPlay) {
+    int held = 0;
+    {
+        Session first(1, data);
+        playContinuously(first);
+        first.frames(3000);
+        // Not in the midst of a write, which would make some of it again.
+        first.game.sharedObject.flush();
+        std::filesystem::remove_all(data);
+        first.frames(2000);
+        const auto file = data / (std::string(saved::mainStore) + ".sqlite");
+        for (int tries = 0; tries < 500 && !std::filesystem::exists(file); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(std::filesystem::exists(file));
+        EXPECT_THROW(Session(2, data), std::runtime_error);
+        held = first.game.career.totalMovements();
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_EQ(Session(3, data).game.career.totalMovements(), held);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +24,14 @@ public:
     void write(const std::string& name, const std::string& content) const {
         std::filesystem::create_directories((path / name).parent_path());
         std::ofstream(path / name, std::ios::binary) << content;
+    }
+
+    // As a fault of the disk or a careless program might leave the file.
+    void writeRandom(const std::string& name, std::size_t size) const {
+        std::mt19937 random(7);
+        std::string bytes(size, 0);
+        std::ranges::generate(bytes, [&random] { return static_cast<char>(random()); });
+        write(name, bytes);
     }
 
     [[nodiscard]] std::string read(const std::string& name) const {

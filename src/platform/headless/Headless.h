@@ -84,7 +84,7 @@ public:
     Clock clock;
     Random random;
     NotedAudio audio{clock, played};
-    SqliteStorage storage{data};
+    SqliteStorage storage{data, &lock};
     HttpClient http;
     Graveyard graveyard;
     Stage stage;

@@ -171,7 +171,7 @@ private:
     Clock clock;
     Random random{std::random_device()()};
     SdlAudio audio{shareDirectory() / "sounds", clock};
-    SqliteStorage storage{userDataDirectory()};
+    SqliteStorage storage{userDataDirectory(), &lock};
     HttpClient http;
     Graveyard graveyard;
     Stage stage;

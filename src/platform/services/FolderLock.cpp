@@ -2,29 +2,55 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <stdexcept>
 
 namespace orvane {
+namespace {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    if (folder.empty())
-        return;
-    std::error_code unknown;
-    std::filesystem::create_directories(folder, unknown);
-    // Not inherited, or a browser that the game opened could keep the folder after the game has gone.
-    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
-        return;
-    close(descriptor);
-    throw std::runtime_error("another copy of the game is using the saves in " + folder.string() + "; close it first");
+bool sameFolder(int descriptor, const std::filesystem::path& folder) {
+    struct stat locked {};
+    struct stat named {};
+    return fstat(descriptor, &locked) == 0 && stat(folder.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
+           locked.st_ino == named.st_ino;
+}
+
+} // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& folder) : folder(folder) {
+    hold();
 }
 
 FolderLock::~FolderLock() {
     if (descriptor >= 0)
         close(descriptor);
+}
+
+void FolderLock::hold() {
+    const std::scoped_lock one(guard);
+    // While the folder is held open, no folder made since can have its number.
+    if (folder.empty() || (descriptor >= 0 && sameFolder(descriptor, folder)))
+        return;
+    std::error_code unknown;
+    std::filesystem::create_directories(folder, unknown);
+    // Not inherited, or a browser that the game opened could keep the folder after the game has gone.
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
+        return;
+    if (flock(opened, LOCK_EX | LOCK_NB) != 0) {
+        const bool byAnother = errno == EWOULDBLOCK;
+        close(opened);
+        if (byAnother)
+            throw std::runtime_error("another copy of the game is using the saves in " + folder.string() +
+                                     "; close it first");
+        return;
+    }
+    if (descriptor >= 0)
+        close(descriptor);
+    descriptor = opened;
 }
 
 } // namespace orvane

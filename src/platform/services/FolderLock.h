@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 
 namespace orvane {
 
@@ -14,8 +15,15 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // To be called before each write. A lock on a folder that was deleted holds nothing, so a folder that is gone is
+    // made again, and one made anew is locked anew; throws as at the start if another copy has locked it first. Safe
+    // from any thread.
+    void hold();
+
 private:
+    std::filesystem::path folder;
     int descriptor = -1;
+    std::mutex guard;
 };
 
 } // namespace orvane

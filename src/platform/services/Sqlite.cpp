@@ -55,15 +55,14 @@ std::vector<Sqlite::Row> Sqlite::run(const std::string& sql, const Row& paramete
     return rows;
 }
 
-bool moveAside(const std::filesystem::path& file, std::string_view what) {
+bool moveAside(const std::filesystem::path& file, std::string_view what, std::string_view then) {
     std::filesystem::path aside;
     std::error_code failure;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside, failure); ++number)
         aside = file.string() + ".damaged-" + std::to_string(number);
     std::filesystem::rename(file, aside, failure);
     if (!failure)
-        std::cerr << "Orvane: " << what << " was damaged; starting afresh, and keeping it as " << aside.string()
-                  << '\n';
+        std::cerr << "Orvane: " << what << " was damaged; " << then << ", and keeping it as " << aside.string() << '\n';
     return !failure;
 }
 

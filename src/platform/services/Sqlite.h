@@ -34,7 +34,8 @@ private:
     Owned<sqlite3, sqlite3_close> database;
 };
 
-// Renames a damaged file to the first free name that ends in .damaged-N, and says so in one line on stderr.
-bool moveAside(const std::filesystem::path& file, std::string_view what);
+// Renames a damaged file to the first free name that ends in .damaged-N, and says so in one line on stderr, with what
+// comes of it.
+bool moveAside(const std::filesystem::path& file, std::string_view what, std::string_view then = "starting afresh");
 
 } // namespace orvane

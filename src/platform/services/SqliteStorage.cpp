@@ -1,6 +1,9 @@
 #include "platform/services/SqliteStorage.h"
 
+#include "platform/services/FolderLock.h"
 #include "platform/services/Sqlite.h"
+
+#include <sys/stat.h>
 
 #include <future>
 #include <iostream>
@@ -33,19 +36,61 @@ std::optional<Store::Value> fromColumn(const Sqlite::Value& value) {
     return {};
 }
 
+// How the file stood after the store last read or wrote it. One that stands otherwise was written by another, or made
+// anew, and may lack what the store wrote before.
+struct Stamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::int64_t modified;
+
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> stampOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return Stamp{status.st_dev, status.st_ino, status.st_size,
+                 status.st_mtim.tv_sec * std::int64_t{1'000'000'000} + status.st_mtim.tv_nsec};
+}
+
+// Whether writes keep the table in the game's form: a row for each key, and nothing asked of a row but its key and
+// value. Names read from the file reach SQLite only as values.
+bool writable(Sqlite& database) {
+    return database.run("SELECT EXISTS (SELECT 1 FROM pragma_index_list('store') AS i WHERE i.\"unique\" AND NOT "
+                        "i.partial AND (SELECT lower(group_concat(name)) FROM pragma_index_info(i.name)) = 'key') "
+                        "AND NOT EXISTS (SELECT 1 FROM pragma_table_info('store') WHERE \"notnull\" AND "
+                        "dflt_value IS NULL AND lower(name) NOT IN ('key', 'value'))") ==
+           std::vector<Sqlite::Row>{{std::int64_t{1}}};
+}
+
+// Keeps the table as it was under the first free name of its kind, and gives that name.
+std::string setAside(Sqlite& database) {
+    std::string name;
+    for (int number = 1;
+         name.empty() || !database.run("SELECT 1 FROM sqlite_master WHERE lower(name) = ?", {name}).empty(); ++number)
+        name = "store_aside_" + std::to_string(number);
+    database.run("ALTER TABLE store RENAME TO " + name);
+    return name;
+}
+
+bool noDatabase(const Sqlite::Error& fault) {
+    return fault.code == SQLITE_CORRUPT || fault.code == SQLITE_NOTADB;
+}
+
 class SqliteStore : public Store {
 public:
-    explicit SqliteStore(fs::path path) : file(std::move(path)) {
+    SqliteStore(fs::path path, FolderLock* lock) : file(std::move(path)), lock(lock) {
         try {
             load();
         } catch (const Sqlite::Error& fault) {
             values.clear();
-            const bool damaged =
-                fault.code == SQLITE_CORRUPT || fault.code == SQLITE_NOTADB || fault.code == SQLITE_ERROR;
+            // At a start, one without the table and its columns is no save either.
+            const bool damaged = noDatabase(fault) || fault.code == SQLITE_ERROR;
             if (!damaged || !moveAside(file, "the saved data"))
                 giveUp(fault.what());
         }
-        saved = values;
     }
 
     ~SqliteStore() override { settle(); }
@@ -54,8 +99,15 @@ public:
 
     void save() override {
         settle();
-        if (due())
-            settle(attempt(values));
+        if (!due())
+            return;
+        Attempt done = attempt(take());
+        // Every value is at hand here, so a file that turns out to lack the rest gets them at once.
+        if (done.stale) {
+            settle(std::move(done));
+            done = attempt(take());
+        }
+        settle(std::move(done));
     }
 
     // A write that is still under way has the disk to itself; what this one would have written is left changed, for
@@ -65,8 +117,7 @@ public:
             return false;
         settle();
         if (due())
-            underWay =
-                std::async(std::launch::async, [this, copy = values]() mutable { return attempt(std::move(copy)); });
+            underWay = std::async(std::launch::async, [this, batch = take()] { return attempt(batch); });
         return true;
     }
 
@@ -84,33 +135,59 @@ private:
         for (const Sqlite::Row& row : database.run("SELECT key, value FROM store"))
             if (const auto value = fromColumn(row[1]); value && std::holds_alternative<std::string>(row[0]))
                 values[std::get<std::string>(row[0])] = *value;
-        written = true;
+        whole = !writable(database);
+        stamp = stampOf(file);
     }
 
-    [[nodiscard]] bool due() const { return !file.empty() && (values != saved || !written); }
+    [[nodiscard]] bool due() const { return !file.empty() && (whole || !changedKeys.empty()); }
 
-    // What was written, or why nothing was. It reads nothing that the game changes, so it may run on another thread.
-    struct Attempt {
-        decltype(values) written;
-        std::optional<std::string> fault;
+    // What a write is to bring: the values that changed, or every one where the file may lack the rest.
+    struct Batch {
+        decltype(values) rows;
+        bool whole;
+        std::optional<Stamp> stamp; // of the file that the rows add to
     };
 
-    Attempt attempt(decltype(values) copy) const {
+    Batch take() {
+        whole = whole || stampOf(file) != stamp;
+        Batch batch{{}, whole, stamp};
+        if (whole)
+            batch.rows = values;
+        else
+            for (const std::string& key : changedKeys)
+                batch.rows.emplace(key, values.at(key));
+        handed = std::exchange(changedKeys, {});
+        return batch;
+    }
+
+    // What came of a write. It reads nothing that the game changes, so it may run on another thread.
+    struct Attempt {
+        std::optional<Stamp> stamp;
+        std::optional<std::string> fault;
+        bool stale = false; // it found the file otherwise than the last write left it, with only what changed
+    };
+
+    Attempt attempt(const Batch& batch) const {
         try {
-            write(copy);
-            return {std::move(copy), std::nullopt};
+            if (!write(batch))
+                return {.stale = true};
+            return {.stamp = stampOf(file)};
         } catch (const std::runtime_error& fault) {
-            return {{}, fault.what()};
+            return {.fault = fault.what()};
         }
     }
 
     void settle(Attempt done) {
-        if (!done.fault) {
-            saved = std::move(done.written);
-            written = true;
-        } else if (!std::exchange(complained, true)) {
-            std::cerr << "Orvane: cannot save to " << file.string() << ": " << *done.fault << '\n';
+        if (!done.fault && !done.stale) {
+            stamp = done.stamp;
+            whole = false;
+        } else {
+            changedKeys.merge(handed);
+            whole = whole || done.stale;
         }
+        handed.clear();
+        if (done.fault && !std::exchange(complained, true))
+            std::cerr << "Orvane: cannot save to " << file.string() << ": " << *done.fault << '\n';
     }
 
     // Waits for a write under way.
@@ -119,16 +196,45 @@ private:
             settle(underWay.get());
     }
 
-    // Closing the connection rolls back whatever was not committed.
-    void write(const decltype(values)& copy) const {
+    // False, with nothing written, where the rows are only what changed and the file is not as the last write left
+    // it. A file that is no database is moved aside, as a start would, so a new one takes the rows only if they are
+    // all.
+    bool write(const Batch& batch) const {
+        if (lock)
+            lock->hold();
         fs::create_directories(file.parent_path());
+        try {
+            return writeInto(batch);
+        } catch (const Sqlite::Error& fault) {
+            if (!noDatabase(fault) || !moveAside(file, "the saved data", "writing afresh what the game holds"))
+                throw;
+        }
+        return writeInto(batch);
+    }
+
+    // Closing the connection rolls back whatever was not committed.
+    bool writeInto(const Batch& batch) const {
         Sqlite database(file);
         database.run("PRAGMA synchronous = EXTRA");
         database.run("BEGIN IMMEDIATE");
+        if (!batch.whole && stampOf(file) != batch.stamp)
+            return false;
+        // Only a write of every value may leave the old table behind.
+        std::optional<std::string> kept;
+        if (batch.whole &&
+            !database.run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = 'store'").empty() &&
+            !writable(database))
+            kept = setAside(database);
         database.run("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)");
-        for (const auto& [key, value] : copy)
+        for (const auto& [key, value] : batch.rows)
             database.run("REPLACE INTO store (key, value) VALUES (?, ?)", {key, toColumn(value)});
         database.run("COMMIT");
+        if (kept)
+            std::cerr
+                << "Orvane: the saved data in " << file.string()
+                << " was in a table that the game cannot keep writing; it writes one of its own, and keeps that as "
+                << *kept << '\n';
+        return true;
     }
 
     // What can't be read must not be written over.
@@ -138,8 +244,10 @@ private:
     }
 
     fs::path file;
-    decltype(values) saved;
-    bool written = false;
+    FolderLock* lock;
+    bool whole = true; // the next write must bring every value
+    std::optional<Stamp> stamp;
+    decltype(changedKeys) handed; // to a write under way, and given back if it fails
     bool complained = false;
     std::future<Attempt> underWay;
 };
@@ -154,8 +262,8 @@ SqliteStorage::~SqliteStorage() {
 Store& SqliteStorage::open(std::string_view name) {
     auto& store = stores[std::string(name)];
     if (!store)
-        store =
-            std::make_unique<SqliteStore>(directory.empty() ? fs::path() : directory / (std::string(name) + ".sqlite"));
+        store = std::make_unique<SqliteStore>(
+            directory.empty() ? fs::path() : directory / (std::string(name) + ".sqlite"), lock);
     return *store;
 }
 

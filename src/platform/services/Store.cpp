@@ -64,17 +64,21 @@ std::optional<std::string> Store::text(std::string_view key) const {
 }
 
 void Store::setFlag(std::string_view key, bool value) {
-    values[std::string(key)] = value;
-    unflushed = true;
+    set(key, value);
 }
 
 void Store::setNumber(std::string_view key, double value) {
-    values[std::string(key)] = value;
-    unflushed = true;
+    set(key, value);
 }
 
 void Store::setText(std::string_view key, std::string value) {
+    set(key, std::move(value));
+}
+
+void Store::set(std::string_view key, Value value) {
     values[std::string(key)] = std::move(value);
+    if (!changedKeys.contains(key))
+        changedKeys.emplace(key);
     unflushed = true;
 }
 

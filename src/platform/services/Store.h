@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,8 +49,12 @@ protected:
     }
 
     std::map<std::string, Value, std::less<>> values;
+    // Those set since a flush last took them, so that a store of many keys need not write them all each time.
+    std::set<std::string, std::less<>> changedKeys;
 
 private:
+    void set(std::string_view key, Value value);
+
     bool unflushed = false;
     int flushCount = 0;
 };
