@@ -29,6 +29,8 @@ public:
     static constexpr std::size_t longestHead = 16 * 1024;
     static constexpr int workerCount = 4;
     static constexpr std::size_t mostAtAll = 1024; // connections, whatever the open-file limit
+    // Left for the database's connections, one a worker and the writer's, and for the server's own.
+    static constexpr std::size_t filesKept = 32;
 
     // Port 0 takes a free one. Throws if it can't listen.
     Listener(const std::string& host, int port, Answer answer);
@@ -40,6 +42,9 @@ public:
     [[nodiscard]] int port() const { return boundPort; }
     // How many connections it holds at most, waiting or being answered, under the present open-file limit.
     static std::size_t mostClients();
+    // How many it holds at most while newcomers send their requests within their grace: all the open files but those
+    // kept, and never fewer than a quarter more than the clients it holds at most.
+    static std::size_t mostWithRequests();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -68,6 +73,7 @@ private:
     int boundPort = 0;
     int wake[2] = {-1, -1};
     std::size_t mostHeld;
+    std::size_t mostWhole;                                 // while newcomers send their requests at once
     std::vector<Client> waiting;                           // in the order they came
     std::unordered_map<std::string, std::size_t> holdings; // how many of them each address holds
     Clock::time_point pausedUntil;

@@ -191,30 +191,37 @@ TEST_F(ScoreServer, SendsEachPageWholeWhateverRangesAreAsked) {
     }
 }
 
-// They connect again as soon as they are put out, from an address of their own.
+// They connect again as soon as they are put out, from an address of their own: some say nothing, others the first
+// byte of a request and no more.
 TEST_F(ScoreServer, AnswersANewcomerAmongACrowdThatHoldsEveryPlace) {
-    server.emplace(file, 64);
-    std::atomic<bool> done = false;
-    std::jthread crowd([&] {
-        std::vector<pollfd> held(150);
-        for (pollfd& client : held)
-            client = {connectClient("127.0.0.2"), POLLIN, 0};
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-             !done && std::chrono::steady_clock::now() < until;) {
-            poll(held.data(), held.size(), 50);
-            for (pollfd& client : held)
-                if (client.revents != 0) {
-                    close(client.fd);
-                    client.fd = connectClient("127.0.0.2");
-                }
-        }
-        for (const pollfd& client : held)
-            close(client.fd);
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (int request = 0; request < 3; ++request)
-        EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200) << request;
-    done = true;
+    for (const std::string_view opening : {"", "G"}) {
+        server.emplace(file, 64);
+        std::atomic<bool> done = false;
+        std::jthread crowd([&] {
+            const auto join = [&] {
+                const int client = connectClient("127.0.0.2");
+                say(client, opening);
+                return pollfd{client, POLLIN, 0};
+            };
+            std::vector<pollfd> held(150);
+            std::ranges::generate(held, join);
+            for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                 !done && std::chrono::steady_clock::now() < until;) {
+                poll(held.data(), held.size(), 50);
+                for (pollfd& client : held)
+                    if (client.revents != 0) {
+                        close(client.fd);
+                        client = join();
+                    }
+            }
+            for (const pollfd& client : held)
+                close(client.fd);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int request = 0; request < 3; ++request)
+            EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200) << '"' << opening << "\" " << request;
+        done = true;
+    }
 }
 
 // Each connection held costs a file.
