@@ -111,8 +111,9 @@ Listener::~Listener() {
     [[maybe_unused]] const auto woken = write(wake[1], "", 1);
     for (std::thread& thread : threads)
         thread.join();
-    for (const Client& client : complete)
-        close(client.socket);
+    for (const auto& [address, clients] : complete)
+        for (const Client& client : clients)
+            close(client.socket);
     for (const int file : {listening, wake[0], wake[1]})
         close(file);
 }
@@ -277,24 +278,36 @@ void Listener::forget(const Client& client) {
 void Listener::handOver(Client& client) {
     {
         const std::lock_guard lock(mutex);
-        complete.push_back(std::move(client));
+        std::deque<Client>& queue = complete[client.address];
+        if (queue.empty())
+            turns.push_back(client.address);
+        queue.push_back(std::move(client));
+        ++completeCount;
     }
     handed.notify_one();
 }
 
 std::size_t Listener::held() const {
     const std::lock_guard lock(mutex);
-    return waiting.size() + complete.size();
+    return waiting.size() + completeCount;
 }
 
 void Listener::work() {
     for (;;) {
         std::unique_lock lock(mutex);
-        handed.wait(lock, [this] { return stopping || !complete.empty(); });
+        handed.wait(lock, [this] { return stopping || !turns.empty(); });
         if (stopping)
             return;
-        const Client client = std::move(complete.front());
-        complete.pop_front();
+        // The address whose turn it is goes to the back of the line if it has more to be answered.
+        const auto queue = complete.find(turns.front());
+        const Client client = std::move(queue->second.front());
+        queue->second.pop_front();
+        turns.pop_front();
+        if (queue->second.empty())
+            complete.erase(queue);
+        else
+            turns.push_back(client.address);
+        --completeCount;
         lock.unlock();
         answer(client.socket, client.received);
         close(client.socket);

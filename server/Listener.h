@@ -17,7 +17,8 @@ namespace orvane {
 // within the deadline is dropped. When as many are held as the open-file limit leaves room for, a newcomer takes the
 // place of the longest waiting client of the address that holds the most, so that a crowd from a few addresses can't
 // push out a client from another; the newcomer's own address gives way only with a client that has had its grace, and
-// while none can, newcomers wait their turn unheard, so that a burst of requests is answered in full.
+// while none can, newcomers wait their turn unheard, so that a burst of requests is answered in full. Complete
+// requests are answered in turn by address, so that a busy crowd from some addresses can't hold up the others.
 class Listener {
 public:
     // Answers the request at the start of what came; the socket is closed after it.
@@ -80,7 +81,9 @@ private:
 
     mutable std::mutex mutex;
     std::condition_variable handed;
-    std::deque<Client> complete;
+    std::unordered_map<std::string, std::deque<Client>> complete; // by address
+    std::deque<std::string> turns; // the addresses with complete requests, each once, the next to be answered first
+    std::size_t completeCount = 0;
     bool stopping = false;
 
     std::vector<std::thread> threads;

@@ -67,7 +67,7 @@ from the address that holds the most, so that a crowd from a few addresses canno
 the newcomer's own address gives way only when it has had )"
               << Listener::grace.count() << R"( ms. While none can, newcomers wait to be taken,
 unless all that it holds have sent their requests. )"
-              << Listener::workerCount << " requests are answered at a time.\n";
+              << Listener::workerCount << " requests are answered at a time, in turn by address.\n";
 }
 
 } // namespace
