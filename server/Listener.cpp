@@ -207,6 +207,9 @@ void Listener::acceptSome() {
     constexpr int most = 64;
     const Clock::time_point batch = Clock::now();
     for (int accepted = 0; accepted < most && mayAccept(Clock::now()); ++accepted) {
+        // When none could give way, a newcomer waits to be taken rather than be put out at once.
+        if (held() >= mostWhole && (waiting.empty() || waiting.front().accepted >= batch))
+            return;
         sockaddr_storage peer{};
         socklen_t length = sizeof peer;
         const int socket =

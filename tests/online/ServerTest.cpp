@@ -212,35 +212,41 @@ TEST_F(ScoreServer, SendsEachPageWholeWhateverRangesAreAsked) {
     }
 }
 
-// They connect again as soon as they are put out, from an address of their own: some say nothing, others the first
+// They connect again as soon as they are put out, from addresses of their own: some say nothing, others the first
 // byte of a request and no more.
 TEST_F(ScoreServer, AnswersANewcomerAmongACrowdThatHoldsEveryPlace) {
-    for (const std::string_view opening : {"", "G"}) {
+    const struct {
+        std::string_view opening;
+        int addresses;
+    } crowds[]{{"", 1}, {"G", 1}, {"", 100}};
+    for (const auto& kind : crowds) {
         server.emplace(file, 64);
         std::atomic<bool> done = false;
         std::jthread crowd([&] {
-            const auto join = [&] {
-                const int client = connectClient("127.0.0.2");
-                say(client, opening);
-                return pollfd{client, POLLIN, 0};
+            const auto join = [&](std::size_t client) {
+                const int socket = connectClient(("127.0.0." + std::to_string(2 + client % kind.addresses)).c_str());
+                say(socket, kind.opening);
+                return pollfd{socket, POLLIN, 0};
             };
             std::vector<pollfd> held(150);
-            std::ranges::generate(held, join);
+            for (std::size_t client = 0; client < held.size(); ++client)
+                held[client] = join(client);
             for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
                  !done && std::chrono::steady_clock::now() < until;) {
                 poll(held.data(), held.size(), 50);
-                for (pollfd& client : held)
-                    if (client.revents != 0) {
-                        close(client.fd);
-                        client = join();
+                for (std::size_t client = 0; client < held.size(); ++client)
+                    if (held[client].revents != 0) {
+                        close(held[client].fd);
+                        held[client] = join(client);
                     }
             }
             for (const pollfd& client : held)
                 close(client.fd);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        for (int request = 0; request < 3; ++request)
-            EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200) << '"' << opening << "\" " << request;
+        for (int request = 0; request < 10; ++request)
+            EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200)
+                << '"' << kind.opening << "\" from " << kind.addresses << ", " << request;
         done = true;
     }
 }
