@@ -2,8 +2,8 @@
 // request in the middle of them, while it watches how many threads and files the server holds. The other crowds:
 // clients that ask for many ranges of a page and never read; clients from many addresses that connect again as soon
 // as they are put out or answered, idle, sending one byte of a request and no more, or asking for the board again
-// and again; and a burst of submissions at once; and a board of many scores, read and written at once.
-// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board COUNT [FILE_LIMIT]
+// and again; and a burst of submissions at once; and a board of many scores of some age, read and written at once.
+// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board COUNT [FILE_LIMIT|DAYS_OLD]
 
 #include <httplib.h>
 #include <sqlite3.h>
@@ -318,8 +318,9 @@ void burst(const std::string& program, int count, int fileLimit) {
               << " waiting after " << patience.count() << " s; the last after " << duration(last) << '\n';
 }
 
-// One board with this many scores within 30 days, in the table as any server since the first has kept it.
-void fillBoard(const std::filesystem::path& file, int rows) {
+// One board with this many scores of 30 days, the newest so many days old, in the table as any server since the first
+// has kept it.
+void fillBoard(const std::filesystem::path& file, int rows, int daysOld) {
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
     const auto now =
@@ -330,17 +331,19 @@ void fillBoard(const std::filesystem::path& file, int rows) {
                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                              std::to_string(rows) +
                              ") INSERT INTO scores SELECT 1, 'player ' || (i % 5000), abs(random()) % 100000, " +
-                             std::to_string(now) + " - abs(random()) % (30 * 86400000 - 3600000) FROM n;";
+                             std::to_string(now) + " - " + std::to_string(daysOld) +
+                             " * 86400000 - abs(random()) % (30 * 86400000 - 3600000) FROM n;";
     char* fault = nullptr;
     if (sqlite3_exec(database, fill.c_str(), nullptr, nullptr, &fault) != SQLITE_OK)
         throw std::runtime_error(std::string("cannot fill the board: ") + fault);
     sqlite3_close(database);
 }
 
-// Reads of each period, then a submission to another board while four 30-day reads are running.
-void bigBoard(const std::string& program, int rows) {
+// Reads of each period, then a submission to another board while four 30-day reads are running, and a player's read
+// of another board while 16 readers of this one ask again and again for its last day.
+void bigBoard(const std::string& program, int rows, int daysOld) {
     const Folder folder;
-    fillBoard(folder.path / "scores.sqlite", rows);
+    fillBoard(folder.path / "scores.sqlite", rows, daysOld);
     const auto opening = Clock::now();
     const Stopped stopped(program, folder.path / "scores.sqlite");
     const double opened = std::chrono::duration<double>(Clock::now() - opening).count();
@@ -349,7 +352,8 @@ void bigBoard(const std::string& program, int rows) {
         return playerRequest(port, "/assets/orvane_scores/sendData.php?levelmode=1&days=" + std::to_string(days) +
                                        "&nocache=0");
     };
-    std::cout << label(program) << ": a board of " << rows << " scores within 30 days, open in " << opened << " s\n";
+    std::cout << label(program) << ": a board of " << rows << " scores of 30 days, the newest "
+              << (daysOld == 0 ? "now" : std::to_string(daysOld) + " days old") << ", open in " << opened << " s\n";
     for (const int days : {1, 7, 30}) {
         std::cout << "  " << days << "-day reads: " << summary(timed(5, [&] { return read(days); })) << '\n';
     }
@@ -367,6 +371,19 @@ void bigBoard(const std::string& program, int rows) {
         return playerRequest(port, "/assets/orvane_scores/receiveData.php?levelmode=2&username=b&score=1&date=0");
     });
     std::cout << "  a submission during four 30-day reads: " << summary(submissions) << '\n';
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> loopers;
+    loopers.reserve(16);
+    for (int reader = 0; reader < 16; ++reader)
+        loopers.emplace_back([&] {
+            while (!done)
+                read(1);
+        });
+    std::this_thread::sleep_for(500ms);
+    const auto others = timed(
+        5, [port] { return playerRequest(port, "/assets/orvane_scores/sendData.php?levelmode=2&days=1&nocache=0"); });
+    done = true;
+    std::cout << "  another board's read among 16 looping 1-day reads: " << summary(others) << '\n';
 }
 
 void run(const std::string& program, const std::string& kind, int count, int fileLimit) {
@@ -415,7 +432,7 @@ int main(int argc, char** argv) try {
     const std::vector<std::string_view> kinds{"slow", "idle", "range", "reconnect", "stall", "busy", "burst", "board"};
     if (argc < 4 || argc > 5 || std::ranges::find(kinds, argv[2]) == kinds.end()) {
         std::cerr << "usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board COUNT "
-                     "[FILE_LIMIT]\n";
+                     "[FILE_LIMIT|DAYS_OLD]\n";
         return 2;
     }
     // The crowds cost a file each here too.
@@ -441,7 +458,7 @@ int main(int argc, char** argv) try {
     else if (kind == "burst")
         burst(argv[1], count, fileLimit);
     else if (kind == "board")
-        bigBoard(argv[1], count);
+        bigBoard(argv[1], count, fileLimit);
     else
         run(argv[1], kind, count, fileLimit);
     return 0;

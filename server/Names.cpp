@@ -1,5 +1,8 @@
 #include "Names.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,8 +15,10 @@ struct Span {
     char32_t last;
 };
 
-constexpr bool within(char32_t point, const auto& spans) {
-    return std::ranges::any_of(spans, [point](Span span) { return point >= span.first && point <= span.last; });
+constexpr bool within(UChar32 point, const auto& spans) {
+    return std::ranges::any_of(spans, [point](Span span) {
+        return static_cast<char32_t>(point) >= span.first && static_cast<char32_t>(point) <= span.last;
+    });
 }
 
 // Shown as nothing, or as a box.
@@ -26,32 +31,27 @@ constexpr std::array
         Span{0xE000, 0xF8FF}, Span{0xF0000, 0x10FFFF}, Span{0xE0000, 0xE007F}, // tags, but for those that name a flag
     };
 
-// Kept, for they space, join, turn or vary what is around them, but nothing to see on their own.
-constexpr std::array blank{
-    Span{0x0020, 0x0020}, Span{0x00A0, 0x00A0}, Span{0x034F, 0x034F},   Span{0x061C, 0x061C}, Span{0x115F, 0x1160},
-    Span{0x1680, 0x1680}, Span{0x180B, 0x180F}, Span{0x2000, 0x200A},   Span{0x200C, 0x200F}, Span{0x202F, 0x202F},
-    Span{0x205F, 0x205F}, Span{0x2065, 0x206F}, Span{0x2800, 0x2800},   Span{0x3000, 0x3000}, Span{0x3164, 0x3164},
-    Span{0xFE00, 0xFE0F}, Span{0xFFA0, 0xFFA0}, Span{0xE0100, 0xE01EF},
-};
+constexpr UChar32 blackFlag = 0x1F3F4;
+// A symbol by its category, but a cell without a dot.
+constexpr UChar32 blankBrailleCell = 0x2800;
 
-constexpr char32_t blackFlag = 0x1F3F4;
-
-bool isTag(char32_t point) {
+bool isTag(UChar32 point) {
     return point >= 0xE0000 && point <= 0xE007F;
 }
 
-bool noncharacter(char32_t point) {
-    return (point & 0xFFFEU) == 0xFFFEU;
+bool noncharacter(UChar32 point) {
+    return (static_cast<unsigned>(point) & 0xFFFEU) == 0xFFFEU;
 }
 
-// The code point at the start of whole UTF-8, and its length.
-std::pair<char32_t, std::size_t> decode(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t point = length == 1 ? lead : lead & (0x7FU >> length);
-    for (std::size_t i = 1; i < length && i < text.size(); ++i)
-        point = (point << 6U) | (static_cast<unsigned char>(text[i]) & 0x3FU);
-    return {point, std::min(length, text.size())};
+// A letter, digit, punctuation or symbol, which stands on its own, or a format character drawn as a sign such as the
+// end of an ayah; not a space, a mark that needs a base to sit on (or is drawn on a dotted circle), another format
+// character, nor anything that Unicode lets a font draw as nothing whatever its category. Those are kept where they
+// space, join, turn or vary what is around them, but are nothing to see alone.
+bool visibleBase(UChar32 point) {
+    constexpr auto bases = U_GC_L_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK;
+    const bool base =
+        (U_GET_GC_MASK(point) & bases) != 0 || u_hasBinaryProperty(point, UCHAR_PREPENDED_CONCATENATION_MARK) != 0;
+    return base && u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) == 0 && point != blankBrailleCell;
 }
 
 } // namespace
@@ -60,14 +60,16 @@ std::optional<std::string> showableName(std::string_view name) {
     std::string kept;
     bool visible = false;
     bool flag = false; // within the tags that follow a black flag
-    for (std::size_t at = 0; at < name.size();) {
-        const auto [point, length] = decode(name.substr(at));
+    const auto size = static_cast<std::int32_t>(name.size());
+    for (std::int32_t at = 0; at < size;) {
+        const std::int32_t start = at;
+        UChar32 point = 0;
+        U8_NEXT(name.data(), at, size, point);
         flag = point == blackFlag || (flag && isTag(point));
-        if (flag || (!within(point, unshowable) && !noncharacter(point))) {
-            kept += name.substr(at, length);
-            visible = visible || !within(point, blank);
+        if (point >= 0 && (flag || (!within(point, unshowable) && !noncharacter(point)))) {
+            kept += name.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start));
+            visible = visible || visibleBase(point);
         }
-        at += length;
     }
     return visible ? std::optional(kept) : std::nullopt;
 }

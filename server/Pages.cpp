@@ -68,8 +68,9 @@ constexpr auto storage = R"(
 <p>Your rank, awards, best scores and settings stay on your own computer, in <code>~/.local/share/orvane</code>, or in
 <code>$XDG_DATA_HOME/orvane</code> if you have set that variable.</p>
 <h2>To back them up</h2><p>Quit the game and copy that folder. Copy it back to restore them.</p>
-<h2>To start afresh</h2><p>Quit the game and delete the folder. To clear only the local score board, delete
-<code>scores.sqlite</code> in it.</p>
+<h2>To start afresh</h2><p>Quit the game and delete the folder. To clear only the local score board, quit the game
+and delete <code>scores.sqlite</code> in it, together with <code>scores.sqlite-wal</code> and
+<code>scores.sqlite-shm</code>.</p>
 <h2>If a file is damaged</h2><p>The game starts afresh, and keeps the old file under a name that ends in
 <code>.damaged-1</code>.</p>)";
 

@@ -56,6 +56,28 @@ std::int64_t periodStart(const Request& request) {
     return millisecondsSince1970() - days * day;
 }
 
+// The library takes a route's path as a regular expression; this one matches the path alone.
+std::string exactly(const std::string& path) {
+    std::string pattern;
+    for (const char character : path) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(character) != std::string_view::npos)
+            pattern += '\\';
+        pattern += character;
+    }
+    return pattern;
+}
+
+// A length is decimal digits within 64 bits; the library would read a negative or a longer one as some other length.
+bool readableLengths(const Request& request) {
+    const auto [first, last] = request.headers.equal_range("Content-Length");
+    return std::all_of(first, last, [](const auto& header) {
+        const std::string& text = header.second;
+        std::uint64_t length = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+        return error == std::errc() && end == text.data() + text.size();
+    });
+}
+
 // The routes, answering one request a connection.
 struct Router : httplib::Server {
     void answer(int socket, const std::string& received) {
@@ -71,6 +93,16 @@ struct Router : httplib::Server {
 struct StandIn::Service {
     Service(const std::string& host, int port, const std::filesystem::path& scoreFile) : scores(scoreFile) {
         router.set_payload_max_length(0);
+        router.set_pre_routing_handler([](const Request& request, Response& response) {
+            if (readableLengths(request))
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 400;
+            response.set_content("The Content-Length is no length.\n", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+        // Ranges are not served, whatever the library says to a HEAD.
+        router.set_post_routing_handler(
+            [](const Request&, Response& response) { response.headers.erase("Accept-Ranges"); });
         constexpr auto html = "text/html; charset=utf-8";
         serve("/assets/orvane_scores/receiveData.php", "text/plain", [this](const Request& request) {
             scores.add(board(request), username(request), wholeNumber(request, "score"), millisecondsSince1970());
@@ -91,7 +123,7 @@ struct StandIn::Service {
     }
 
     void serve(const std::string& path, const char* type, std::function<std::string(const Request&)> answer) {
-        router.Get(path, [type, answer = std::move(answer)](const Request& request, Response& response) {
+        router.Get(exactly(path), [type, answer = std::move(answer)](const Request& request, Response& response) {
             try {
                 response.set_content(answer(request), type);
             } catch (const BadRequest& fault) {

@@ -1,7 +1,7 @@
 #include "levels/Levels.h"
 
-#include "general/Overlays.h"
 #include "general/Game.h"
+#include "general/Overlays.h"
 #include "levels/CountdownTimer.h"
 #include "popups/LevelBeginPopup.h"
 #include "popups/LevelOverPopup.h"

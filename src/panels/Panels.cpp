@@ -1,7 +1,7 @@
 #include "panels/Panels.h"
 
-#include "general/Overlays.h"
 #include "general/Game.h"
+#include "general/Overlays.h"
 
 #include <algorithm>
 

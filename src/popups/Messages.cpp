@@ -1,7 +1,7 @@
 #include "popups/Messages.h"
 
-#include "general/Overlays.h"
 #include "general/Game.h"
+#include "general/Overlays.h"
 #include "platform/services/System.h"
 #include "popups/Widgets.h"
 

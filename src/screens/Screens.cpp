@@ -1,7 +1,7 @@
 #include "screens/Screens.h"
 
-#include "general/Overlays.h"
 #include "general/Game.h"
+#include "general/Overlays.h"
 #include "screens/Achievements.h"
 #include "screens/Help.h"
 #include "screens/HighScore.h"

@@ -13,8 +13,13 @@ using testing::MatchesRegex;
 
 constexpr auto oddName = "Zoë & Łukasz Müller";
 // Names a player may type, a few scripts to each.
-const std::vector<std::string> otherScripts{"王小明 さくら 日本語 🛫", "नमस्ते বাংলা தமிழ்", "తెలుగు ไทย ខ្មែរ",
-                                            "አማርኛ မြန်မာ සිංහල", "اردو عربي עברית"};
+const std::vector<std::string> otherScripts{"王小明 さくら 日本語 🛫",
+                                            "नमस्ते বাংলা தமிழ்",
+                                            "తెలుగు ไทย ខ្មែរ",
+                                            "አማርኛ မြန်မာ සිංහල",
+                                            "اردو عربي עברית",
+                                            "ગુજરાતી ਪੰਜਾਬੀ",
+                                            "ಕನ್ನಡ മലയാളം ଓଡ଼ିଆ"};
 constexpr auto sorry = "return_button";
 constexpr int timeOut = 15 * Clock::framesPerSecond;
 

@@ -125,8 +125,11 @@ TEST_F(ScoreServer, RefusesBadRequestsAndStoresNothing) {
         EXPECT_EQ(get("/assets/orvane_scores/receiveData.php?" + query).status, 400) << query;
     EXPECT_EQ(get(scoreQuery(1, 2, 0)).status, 400);
     EXPECT_EQ(get(scoreQuery(25, 1, 0)).status, 400);
-    EXPECT_EQ(get("/scores.sqlite").status, 404);
-    EXPECT_EQ(get("/../../etc/passwd").status, 404);
+    for (const std::string path :
+         {"/scores.sqlite", "/../../etc/passwd", "/assets/orvane_scores/receiveDataXphp?levelmode=1&username=a&score=1",
+          "/assets/orvane_scores/receiveData.phpX?levelmode=1&username=a&score=1",
+          "/assets/orvane_scoresXreceiveData.php?levelmode=1&username=a&score=1", "/zq5/creditsXhtml"})
+        EXPECT_EQ(get(path).status, 404) << path;
     EXPECT_THAT(Sqlite(file).run("SELECT * FROM scores"), testing::IsEmpty());
 }
 
@@ -177,11 +180,30 @@ TEST_F(ScoreServer, StoresWhatABoardCanShowAndRefusesANameWithNothingToSee) {
         {"\uE000\U000F0000\uFFFF", std::nullopt},
         {"\U000E0041\U000E0042", std::nullopt},
         {"\u00A0\u3000\u200D\uFE0F", std::nullopt},
+        {"\U000E0080", std::nullopt}, // ignorable, and drawn as nothing
+        {"\U0001D173", std::nullopt},
+        {"\U0001BCA0", std::nullopt}, // ignorable, but drawn as a box
+        {"\u17B4", std::nullopt},     // marks without a base, drawn on a dotted circle
+        {"\u17B5", std::nullopt},
+        {"\u0301\u0308\u20DD", std::nullopt},
+        {" \u093F\u0BCD", std::nullopt},
+        {"\u2800\u3164\u115F", std::nullopt}, // a blank Braille cell, and Hangul fillers
         {"A\u200Bn\u0085n\x7F", "Ann"},
         {"\uFEFFBob\uE000 \U000E0041", "Bob "},
         {"क्‍ष नमस्ते", "क्‍ष नमस्ते"}, // a joiner shapes Devanagari
         {"می‌خواهم", "می‌خواهم"},                             // and a non-joiner Persian
         {"สวัสดี שלום", "สวัสดี שלום"},
+        {"Zoe\u0308 Jose\u0301", "Zoe\u0308 Jose\u0301"}, // marks on their letters
+        {"王小明 さくら 日本語 🛫", "王小明 さくら 日本語 🛫"},
+        {"नमस्ते বাংলা தமிழ்", "नमस्ते বাংলা தமிழ்"},
+        {"తెలుగు ไทย ខ្មែរ", "తెలుగు ไทย ខ្មែរ"},
+        {"አማርኛ မြန်မာ සිංහල", "አማርኛ မြန်မာ සිංහල"},
+        {"اردو عربي עברית", "اردو عربي עברית"},
+        {"ગુજરાતી ਪੰਜਾਬੀ", "ગુજરાતી ਪੰਜਾਬੀ"},
+        {"ಕನ್ನಡ മലയാളം ଓଡ଼ିଆ", "ಕನ್ನಡ മലയാളം ଓଡ଼ିଆ"},
+        {"김민준 Ωμέγα", "김민준 Ωμέγα"},
+        {"1️⃣ 🇯🇵 👍🏽 #1 €", "1️⃣ 🇯🇵 👍🏽 #1 €"},
+        {"\u06DD\u0600", "\u06DD\u0600"}, // signs that span digits, but stand alone too
         {"👩‍✈️ 🏴󠁧󠁢󠁳󠁣󠁴󠁿",
          "👩‍✈️ 🏴󠁧󠁢󠁳󠁣󠁴󠁿"}, // a pilot, and a flag spelt in tags
     };
@@ -199,6 +221,80 @@ TEST_F(ScoreServer, StoresWhatABoardCanShowAndRefusesANameWithNothingToSee) {
     EXPECT_EQ(stored, expected);
 }
 
+// However old the scores, a period is read without walking the board: the server reads a sliver of the file for it,
+// where a walk reads some megabytes. The ages keep clear of the periods' bounds.
+TEST_F(ScoreServer, ReadsEachPeriodOfALargeBoardWithoutWalkingIt) {
+    constexpr std::int64_t hour = 3'600'000;
+    constexpr std::int64_t day = 24 * hour;
+    const std::int64_t now = millisecondsSince1970();
+    const struct {
+        int board;
+        std::int64_t rows;
+        std::int64_t youngest;
+        std::int64_t oldest;
+        std::int64_t lowestScore;
+    } fills[]{{1, 200'000, 31 * day, 60 * day, 0},                                // older than any period
+              {2, 200'000, 2 * day, 6 * day, 0},    {2, 100, hour, 20 * hour, 0}, // a few of the last day among them
+              {3, 200'000, hour, 20 * hour, 0},     {4, 200'000, 8 * day, 29 * day, 0},
+              {4, 3'000, hour, 20 * hour, -100'000}}; // more of the last day, all below the older ones
+    server.reset();
+    {
+        Sqlite filling(file);
+        filling.run("BEGIN");
+        for (const auto& [board, rows, youngest, oldest, lowestScore] : fills)
+            filling.run(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) INSERT INTO scores "
+                "SELECT ?, ? || i, ? + abs(random()) % 100000, ? - abs(random()) % ? FROM n",
+                {rows, board, std::to_string(rows) + " of " + std::to_string(board) + ": ", lowestScore, now - youngest,
+                 oldest - youngest});
+        filling.run("COMMIT");
+    }
+    server.emplace(file);
+    get(scoreQuery(5, 1, 0)); // opens a reader, which reads the schema
+    for (const int board : {1, 2, 3, 4})
+        for (const int days : {1, 7, 30}) {
+            const long before = server->bytesRead();
+            const auto shown = names(board, days);
+            EXPECT_LT(server->bytesRead() - before, 1024 * 1024) << board << ", " << days << " days";
+            std::vector<std::string> best;
+            for (const Sqlite::Row& row : Sqlite(file).run("SELECT username FROM scores WHERE board = ? AND time >= ? "
+                                                           "ORDER BY score DESC, time, rowid LIMIT 25",
+                                                           {board, now - days * day}))
+                best.push_back(std::get<std::string>(row[0]));
+            EXPECT_EQ(shown, best) << board << ", " << days << " days";
+        }
+}
+
+// Deleted or replaced under the running server, the board goes on in the file then at its path, and whatever the
+// server acknowledges after that is there when it starts again.
+TEST_F(ScoreServer, KeepsWhatItAcknowledgesWhenItsFileIsDeletedOrReplaced) {
+    const struct {
+        std::string name;
+        std::vector<std::string> shown;
+    } cases[]{{"deleted", {"after"}}, {"replaced", {"after", "waiting"}}};
+    for (const auto& [name, shown] : cases) {
+        const std::filesystem::path board = folder.path / (name + ".sqlite");
+        server.emplace(board);
+        EXPECT_EQ(get(submission(7, "before", 3, 0)).status, 200) << name;
+        EXPECT_THAT(names(7, 1), ElementsAre("before")) << name;
+        if (name == "deleted")
+            std::filesystem::remove(board);
+        else {
+            const std::filesystem::path other = folder.path / "other.sqlite";
+            {
+                Sqlite waiting(other);
+                waiting.run("CREATE TABLE scores (board INTEGER, username TEXT, score INTEGER, time INTEGER) STRICT");
+                waiting.run("INSERT INTO scores VALUES (7, 'waiting', 1, ?)", {millisecondsSince1970()});
+            }
+            std::filesystem::rename(other, board);
+        }
+        EXPECT_EQ(get(submission(7, "after", 2, 0)).status, 200) << name;
+        EXPECT_EQ(names(7, 1), shown) << name;
+        server.emplace(board);
+        EXPECT_EQ(names(7, 1), shown) << name << ", started again";
+    }
+}
+
 // A range of one would save little; many ranges of one page made a reply hundreds of times its size.
 TEST_F(ScoreServer, SendsEachPageWholeWhateverRangesAreAsked) {
     const std::size_t page = get("/").body.size();
@@ -210,6 +306,20 @@ TEST_F(ScoreServer, SendsEachPageWholeWhateverRangesAreAsked) {
         EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200 OK")) << ranges.substr(0, 20);
         EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, page) << ranges.substr(0, 20);
     }
+    EXPECT_THAT(reply("HEAD / HTTP/1.1\r\n\r\n"),
+                testing::AllOf(testing::StartsWith("HTTP/1.1 200 OK"), testing::Not(HasSubstr("Accept-Ranges"))));
+}
+
+TEST_F(ScoreServer, RefusesALengthThatIsNoWholeNumberOfSixtyFourBits) {
+    const struct {
+        std::string length;
+        std::string status;
+    } cases[]{{"0", "200"},   {"18446744073709551615", "200"}, {"-1", "400"},
+              {"-0", "400"},  {"18446744073709551616", "400"}, {"99999999999999999999999999", "400"},
+              {"12ab", "400"}};
+    for (const auto& [length, status] : cases)
+        EXPECT_EQ(reply("GET / HTTP/1.1\r\nContent-Length: " + length + "\r\n\r\n").substr(0, 12), "HTTP/1.1 " + status)
+            << length;
 }
 
 // They connect again as soon as they are put out, from addresses of their own: some say nothing, others the first

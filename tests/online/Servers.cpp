@@ -41,6 +41,15 @@ std::string ServerProcess::fileLimits() const {
     return line;
 }
 
+long ServerProcess::bytesRead() const {
+    std::ifstream io("/proc/" + std::to_string(process) + "/io");
+    std::string key;
+    long value = -1;
+    while (io >> key >> value && key != "rchar:") {
+    }
+    return value;
+}
+
 std::string ServerProcess::readLine() {
     std::string line;
     for (int character = fgetc(output); character != EOF && character != '\n'; character = fgetc(output))

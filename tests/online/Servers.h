@@ -22,6 +22,8 @@ public:
     [[nodiscard]] long threads() const;
     // The line of /proc/PID/limits about open files.
     [[nodiscard]] std::string fileLimits() const;
+    // What it has read from files so far, whether the disk or the cache gave it.
+    [[nodiscard]] long bytesRead() const;
 
     std::string address;
 
