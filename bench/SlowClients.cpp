@@ -1,9 +1,9 @@
 // Starts a score server on the loopback, holds a crowd of slow or idle connections to it, and times a player's
 // request in the middle of them, while it watches how many threads and files the server holds. The other crowds:
-// clients that ask for many ranges of a page and never read, idle clients from many addresses that connect again as
-// soon as they are put out, and a burst of submissions at once; and a board of many scores of some age, read and
-// written at once.
-// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|burst|board COUNT [FILE_LIMIT|DAYS_OLD]
+// clients that ask for many ranges of a page and never read; clients from many addresses that connect again as soon
+// as they are put out or answered, idle, sending one byte of a request and no more, or asking for the board again
+// and again; and a burst of submissions at once; and a board of many scores of some age, read and written at once.
+// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board COUNT [FILE_LIMIT|DAYS_OLD]
 
 #include <httplib.h>
 #include <sqlite3.h>
@@ -84,9 +84,9 @@ Server start(const std::string& program, const std::filesystem::path& database, 
     return {process, std::stoi(greeting.substr(colon + 1))};
 }
 
-// From 127.0.0.1, or from another address of the loopback.
-int connectTo(int port, std::uint32_t from = INADDR_LOOPBACK) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+// From 127.0.0.1, or from another address of the loopback. Without waiting, the connection may still be under way.
+int connectTo(int port, std::uint32_t from = INADDR_LOOPBACK, bool wait = true) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (wait ? 0 : SOCK_NONBLOCK), 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(from);
@@ -94,7 +94,8 @@ int connectTo(int port, std::uint32_t from = INADDR_LOOPBACK) {
         throw std::runtime_error("cannot bind");
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+        (wait || errno != EINPROGRESS))
         throw std::runtime_error("cannot connect");
     return socket;
 }
@@ -169,10 +170,11 @@ std::string summary(std::vector<double> seconds) {
     return said.str();
 }
 
-// The seconds of each of so many requests in turn.
-std::vector<double> timed(int times, const std::function<double()>& request) {
-    std::vector<double> seconds(static_cast<std::size_t>(times));
-    std::ranges::generate(seconds, request);
+// The seconds of each of so many requests in turn, as many as are begun within the time.
+std::vector<double> timed(int times, const std::function<double()>& request, std::chrono::seconds within = 1h) {
+    std::vector<double> seconds;
+    for (const auto until = Clock::now() + within; std::ssize(seconds) < times && Clock::now() < until;)
+        seconds.push_back(request());
     return seconds;
 }
 
@@ -218,38 +220,62 @@ void rangeCrowd(const std::string& program, int count) {
               << " KiB of ranges, never reading: player's reads " << summary(reads) << '\n';
 }
 
-// Idle clients from 127.0.0.2 to 127.0.0.254, each connecting again as soon as it is put out, while a player reads
-// with the game's patience.
-void reconnectingCrowd(const std::string& program, int count, int fileLimit) {
+struct Crowd {
+    std::string opening; // said at once on each connection
+    std::uint32_t addresses;
+    std::string told;
+};
+
+// From 127.0.0.2 on, each client connects again as soon as it is put out or answered, while a player reads with the
+// game's patience.
+void reconnectingCrowd(const std::string& program, const Crowd& kind, int count, int fileLimit) {
     const Folder folder;
     const Stopped stopped(program, folder.path / "scores.sqlite", static_cast<rlim_t>(fileLimit));
-    const auto from = [](int client) { return INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(client % 253); };
+    // Each waits to be connected before it says its opening, so that a full queue of the server's holds up no other.
+    const auto join = [&](std::size_t client) {
+        return pollfd{connectTo(stopped.server.port,
+                                INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(client % kind.addresses), false),
+                      POLLOUT, 0};
+    };
     std::atomic<bool> done = false;
     std::atomic<long> reconnections = 0;
-    std::thread crowd([&] {
-        std::vector<pollfd> held(static_cast<std::size_t>(count));
-        for (std::size_t client = 0; client < held.size(); ++client)
-            held[client] = {connectTo(stopped.server.port, from(static_cast<int>(client))), POLLIN, 0};
-        for (const auto until = Clock::now() + 10min; !done && Clock::now() < until;) {
-            poll(held.data(), held.size(), 100);
-            for (std::size_t client = 0; client < held.size(); ++client)
-                if (held[client].revents != 0) {
-                    close(held[client].fd);
-                    held[client].fd = connectTo(stopped.server.port, from(static_cast<int>(client)));
-                    ++reconnections;
+    // Shared among a few threads, so that the crowd is not held back by its own polling.
+    constexpr std::size_t threads = 4;
+    std::vector<std::jthread> crowd;
+    for (std::size_t first = 0; first < threads; ++first)
+        crowd.emplace_back([&, first] {
+            std::vector<pollfd> held;
+            for (auto client = first; client < static_cast<std::size_t>(count) && !done; client += threads)
+                held.push_back(join(client));
+            for (const auto until = Clock::now() + 10min; !done && Clock::now() < until;) {
+                poll(held.data(), held.size(), 100);
+                for (std::size_t i = 0; i < held.size() && !done; ++i) {
+                    pollfd& client = held[i];
+                    if (client.events == POLLOUT && client.revents == POLLOUT) {
+                        send(client.fd, kind.opening.data(), kind.opening.size(), MSG_NOSIGNAL);
+                        client.events = POLLIN;
+                    } else if (client.revents != 0 && (client.events == POLLOUT || closedByServer(client.fd))) {
+                        close(client.fd);
+                        client = join(first + i * threads);
+                        ++reconnections;
+                    }
                 }
-        }
-        for (const pollfd& client : held)
-            close(client.fd);
-    });
+            }
+            for (const pollfd& client : held)
+                close(client.fd);
+        });
     std::this_thread::sleep_for(2s);
-    const auto reads = timed(20, [&] {
-        return playerRequest(stopped.server.port, "/assets/orvane_scores/sendData.php?levelmode=1&days=1&nocache=0",
-                             15s);
-    });
+    const auto reads = timed(
+        20,
+        [&] {
+            return playerRequest(stopped.server.port, "/assets/orvane_scores/sendData.php?levelmode=1&days=1&nocache=0",
+                                 15s);
+        },
+        90s);
     done = true;
-    crowd.join();
-    std::cout << label(program) << ": " << count << " idle from 253 addresses, connecting again"
+    crowd.clear();
+    std::cout << label(program) << ": " << count << ' ' << kind.told << " from " << kind.addresses
+              << " addresses, connecting again"
               << (fileLimit > 0 ? " under a limit of " + std::to_string(fileLimit) + " files" : std::string())
               << ": player's reads " << summary(reads) << "; " << reconnections << " reconnections\n";
 }
@@ -403,9 +429,9 @@ void run(const std::string& program, const std::string& kind, int count, int fil
 } // namespace
 
 int main(int argc, char** argv) try {
-    const std::vector<std::string_view> kinds{"slow", "idle", "range", "reconnect", "burst", "board"};
+    const std::vector<std::string_view> kinds{"slow", "idle", "range", "reconnect", "stall", "busy", "burst", "board"};
     if (argc < 4 || argc > 5 || std::ranges::find(kinds, argv[2]) == kinds.end()) {
-        std::cerr << "usage: orvane-slow-clients SERVER slow|idle|range|reconnect|burst|board COUNT "
+        std::cerr << "usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board COUNT "
                      "[FILE_LIMIT|DAYS_OLD]\n";
         return 2;
     }
@@ -421,7 +447,14 @@ int main(int argc, char** argv) try {
     if (kind == "range")
         rangeCrowd(argv[1], count);
     else if (kind == "reconnect")
-        reconnectingCrowd(argv[1], count, fileLimit);
+        reconnectingCrowd(argv[1], {"", 253, "idle"}, count, fileLimit);
+    else if (kind == "stall")
+        reconnectingCrowd(argv[1], {"G", 250, "sending one byte"}, count, fileLimit);
+    else if (kind == "busy")
+        reconnectingCrowd(argv[1],
+                          {"GET /assets/orvane_scores/sendData.php?levelmode=2&days=1&nocache=0 HTTP/1.1\r\n\r\n", 253,
+                           "asking for a board again and again"},
+                          count, fileLimit);
     else if (kind == "burst")
         burst(argv[1], count, fileLimit);
     else if (kind == "board")

@@ -81,8 +81,16 @@ std::size_t Listener::mostClients() {
     return std::clamp<rlim_t>(files.rlim_cur / 2, 8, mostAtAll);
 }
 
+std::size_t Listener::mostWithRequests() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const std::size_t most = mostClients();
+    return std::max<rlim_t>(most + most / 4, files.rlim_cur > filesKept ? files.rlim_cur - filesKept : 0);
+}
+
 Listener::Listener(const std::string& host, int port, Answer answer)
-    : answer(std::move(answer)), listening(listenOn(host, port)), mostHeld(mostClients()) {
+    : answer(std::move(answer)), listening(listenOn(host, port)), mostHeld(mostClients()),
+      mostWhole(mostWithRequests()) {
     if (listening < 0 || pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         if (listening >= 0)
             close(listening);
@@ -103,8 +111,9 @@ Listener::~Listener() {
     [[maybe_unused]] const auto woken = write(wake[1], "", 1);
     for (std::thread& thread : threads)
         thread.join();
-    for (const Client& client : complete)
-        close(client.socket);
+    for (const auto& [address, clients] : complete)
+        for (const Client& client : clients)
+            close(client.socket);
     for (const int file : {listening, wake[0], wake[1]})
         close(file);
 }
@@ -117,7 +126,9 @@ void Listener::gather() {
         watched.assign({{wake[0], POLLIN, 0}, {listening, static_cast<short>(accepting ? POLLIN : 0), 0}});
         for (const Client& client : waiting)
             watched.push_back({client.socket, POLLIN, 0});
-        Clock::time_point next = std::min(waiting.empty() ? now + 1h : waiting.front().deadline, now + 1h);
+        Clock::time_point next = now + 1h;
+        for (const Client& client : waiting)
+            next = std::min(next, client.deadline);
         if (now < pausedUntil)
             next = std::min(next, pausedUntil);
         else if (!accepting && !waiting.empty())
@@ -182,8 +193,10 @@ bool Listener::mayAccept(Clock::time_point now) const {
     const std::size_t holding = held();
     if (holding < mostHeld)
         return true;
+    // All it holds are requests to be answered, as in a burst: more are taken, if they come at once, rather than
+    // left to wait behind the rest.
     if (waiting.empty())
-        return false;
+        return holding < mostWhole;
     if (now - waiting.front().accepted >= grace)
         return true;
     return holdings.size() > 1;
@@ -194,6 +207,9 @@ void Listener::acceptSome() {
     constexpr int most = 64;
     const Clock::time_point batch = Clock::now();
     for (int accepted = 0; accepted < most && mayAccept(Clock::now()); ++accepted) {
+        // When none could give way, a newcomer waits to be taken rather than be put out at once.
+        if (held() >= mostWhole && (waiting.empty() || waiting.front().accepted >= batch))
+            return;
         sockaddr_storage peer{};
         socklen_t length = sizeof peer;
         const int socket =
@@ -209,10 +225,12 @@ void Listener::acceptSome() {
         const Clock::time_point now = Clock::now();
         Client newcomer{socket, addressOf(peer), now, now + headDeadline};
         const std::size_t holding = held();
-        // A request that has come is kept, beyond the room if need be: it will soon be answered and gone.
-        char peeked = 0;
-        if (holding < mostHeld || makeRoomFor(newcomer, batch) || holding < mostHeld + mostHeld / 4 ||
-            recv(socket, &peeked, 1, MSG_PEEK) > 0) {
+        const bool placed = holding < mostHeld || makeRoomFor(newcomer, batch) || holding < mostHeld + mostHeld / 4;
+        // Beyond that, while files are left for the rest, a request that comes at once is kept: it will soon be
+        // answered and gone.
+        if (placed || holding < mostWhole) {
+            if (!placed)
+                newcomer.deadline = now + grace;
             ++holdings[newcomer.address];
             waiting.push_back(std::move(newcomer));
         } else
@@ -231,11 +249,17 @@ bool Listener::makeRoomFor(const Client& newcomer, Clock::time_point batch) {
         if (address != newcomer.address)
             most = std::max(most, count);
     const bool ownGivesWay = ownCount > most;
-    const auto victim = std::ranges::find_if(waiting, [&](const Client& client) {
+    const auto mayGiveWay = [&](const Client& client) {
         return client.accepted < batch &&
                (ownGivesWay ? client.address == newcomer.address && newcomer.accepted - client.accepted >= grace
                             : client.address != newcomer.address && holdings.at(client.address) == most);
+    };
+    // Rather one that has begun its request or had its grace than one that may only be slow to send what it has.
+    auto victim = std::ranges::find_if(waiting, [&](const Client& client) {
+        return mayGiveWay(client) && (!client.received.empty() || newcomer.accepted - client.accepted >= grace);
     });
+    if (victim == waiting.end())
+        victim = std::ranges::find_if(waiting, mayGiveWay);
     if (victim == waiting.end())
         return false;
     // Its head may have come since it was looked for.
@@ -257,24 +281,36 @@ void Listener::forget(const Client& client) {
 void Listener::handOver(Client& client) {
     {
         const std::lock_guard lock(mutex);
-        complete.push_back(std::move(client));
+        std::deque<Client>& queue = complete[client.address];
+        if (queue.empty())
+            turns.push_back(client.address);
+        queue.push_back(std::move(client));
+        ++completeCount;
     }
     handed.notify_one();
 }
 
 std::size_t Listener::held() const {
     const std::lock_guard lock(mutex);
-    return waiting.size() + complete.size();
+    return waiting.size() + completeCount;
 }
 
 void Listener::work() {
     for (;;) {
         std::unique_lock lock(mutex);
-        handed.wait(lock, [this] { return stopping || !complete.empty(); });
+        handed.wait(lock, [this] { return stopping || !turns.empty(); });
         if (stopping)
             return;
-        const Client client = std::move(complete.front());
-        complete.pop_front();
+        // The address whose turn it is goes to the back of the line if it has more to be answered.
+        const auto queue = complete.find(turns.front());
+        const Client client = std::move(queue->second.front());
+        queue->second.pop_front();
+        turns.pop_front();
+        if (queue->second.empty())
+            complete.erase(queue);
+        else
+            turns.push_back(client.address);
+        --completeCount;
         lock.unlock();
         answer(client.socket, client.received);
         close(client.socket);

@@ -17,7 +17,8 @@ namespace orvane {
 // within the deadline is dropped. When as many are held as the open-file limit leaves room for, a newcomer takes the
 // place of the longest waiting client of the address that holds the most, so that a crowd from a few addresses can't
 // push out a client from another; the newcomer's own address gives way only with a client that has had its grace, and
-// while none can, newcomers wait their turn unheard, so that a burst of requests is answered in full.
+// while none can, newcomers wait their turn unheard, so that a burst of requests is answered in full. Complete
+// requests are answered in turn by address, so that a busy crowd from some addresses can't hold up the others.
 class Listener {
 public:
     // Answers the request at the start of what came; the socket is closed after it.
@@ -29,6 +30,8 @@ public:
     static constexpr std::size_t longestHead = 16 * 1024;
     static constexpr int workerCount = 4;
     static constexpr std::size_t mostAtAll = 1024; // connections, whatever the open-file limit
+    // Left for the database's connections, one a worker and the writer's, and for the server's own.
+    static constexpr std::size_t filesKept = 32;
 
     // Port 0 takes a free one. Throws if it can't listen.
     Listener(const std::string& host, int port, Answer answer);
@@ -40,6 +43,9 @@ public:
     [[nodiscard]] int port() const { return boundPort; }
     // How many connections it holds at most, waiting or being answered, under the present open-file limit.
     static std::size_t mostClients();
+    // How many it holds at most while newcomers send their requests within their grace: all the open files but those
+    // kept, and never fewer than a quarter more than the clients it holds at most.
+    static std::size_t mostWithRequests();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -68,13 +74,16 @@ private:
     int boundPort = 0;
     int wake[2] = {-1, -1};
     std::size_t mostHeld;
+    std::size_t mostWhole;                                 // while newcomers send their requests at once
     std::vector<Client> waiting;                           // in the order they came
     std::unordered_map<std::string, std::size_t> holdings; // how many of them each address holds
     Clock::time_point pausedUntil;
 
     mutable std::mutex mutex;
     std::condition_variable handed;
-    std::deque<Client> complete;
+    std::unordered_map<std::string, std::deque<Client>> complete; // by address
+    std::deque<std::string> turns; // the addresses with complete requests, each once, the next to be answered first
+    std::size_t completeCount = 0;
     bool stopping = false;
 
     std::vector<std::thread> threads;

@@ -57,16 +57,17 @@ Keeps a score board that several players of Orvane can share, and serves the gam
 It raises its limit of open files to the hard limit at start. It holds connections up to half of that limit, and
 )" << Listener::mostAtAll
               << " at most: " << Listener::mostClients()
-              << R"( now; a quarter more while it puts out a crowd, and beyond that a client whose request has begun.
-A client has )"
-              << Listener::headDeadline.count() << " s to send the head of its request, of "
-              << Listener::longestHead / 1024 << R"( KiB at most.
+              << R"( now; a quarter more while it puts out a crowd, and beyond that, up to )"
+              << Listener::mostWithRequests() << R"(, clients that send
+their requests within )"
+              << Listener::grace.count() << R"( ms. A client has )" << Listener::headDeadline.count()
+              << " s to send the head of its request, of " << Listener::longestHead / 1024 << R"( KiB at most.
 When all places are held, a newcomer takes the place of the client that has waited longest for its request
 from the address that holds the most, so that a crowd from a few addresses cannot shut out the rest; a client of
 the newcomer's own address gives way only when it has had )"
-              << Listener::grace.count() << R"( ms. While none can, newcomers wait to be taken.
-)" << Listener::workerCount
-              << " requests are answered at a time.\n";
+              << Listener::grace.count() << R"( ms. While none can, newcomers wait to be taken,
+unless all that it holds have sent their requests. )"
+              << Listener::workerCount << " requests are answered at a time, in turn by address.\n";
 }
 
 } // namespace

@@ -61,6 +61,27 @@ protected:
 
     static void say(int client, std::string_view text) { send(client, text.data(), text.size(), MSG_NOSIGNAL); }
 
+    // A connection that has said the whole request.
+    int submit(const char* from, int board, const std::string& name, int score) {
+        const int client = connectClient(from);
+        say(client, "GET " + submission(board, name, score, 0) + " HTTP/1.1\r\n\r\n");
+        return client;
+    }
+
+    // How many of them were answered with success; they are closed.
+    static int answered(const std::vector<int>& clients) {
+        int successes = 0;
+        for (const int client : clients) {
+            const timeval patience{.tv_sec = 30, .tv_usec = 0};
+            setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            std::array<char, 15> status{};
+            successes += recv(client, status.data(), status.size(), MSG_WAITALL) == 15 &&
+                         std::string_view(status.data(), status.size()) == "HTTP/1.1 200 OK";
+            close(client);
+        }
+        return successes;
+    }
+
     // All that comes back until the server closes, or nothing if it says nothing for a while.
     std::string reply(std::string_view request) {
         const int client = connectClient();
@@ -301,30 +322,43 @@ TEST_F(ScoreServer, RefusesALengthThatIsNoWholeNumberOfSixtyFourBits) {
             << length;
 }
 
-// They connect again as soon as they are put out, from an address of their own.
+// They connect again as soon as they are put out, from addresses of their own: some say nothing, others the first
+// byte of a request and no more.
 TEST_F(ScoreServer, AnswersANewcomerAmongACrowdThatHoldsEveryPlace) {
-    server.emplace(file, 64);
-    std::atomic<bool> done = false;
-    std::jthread crowd([&] {
-        std::vector<pollfd> held(150);
-        for (pollfd& client : held)
-            client = {connectClient("127.0.0.2"), POLLIN, 0};
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-             !done && std::chrono::steady_clock::now() < until;) {
-            poll(held.data(), held.size(), 50);
-            for (pollfd& client : held)
-                if (client.revents != 0) {
-                    close(client.fd);
-                    client.fd = connectClient("127.0.0.2");
-                }
-        }
-        for (const pollfd& client : held)
-            close(client.fd);
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (int request = 0; request < 3; ++request)
-        EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200) << request;
-    done = true;
+    const struct {
+        std::string_view opening;
+        int addresses;
+    } crowds[]{{"", 1}, {"G", 1}, {"", 100}};
+    for (const auto& kind : crowds) {
+        server.emplace(file, 64);
+        std::atomic<bool> done = false;
+        std::jthread crowd([&] {
+            const auto join = [&](std::size_t client) {
+                const int socket = connectClient(("127.0.0." + std::to_string(2 + client % kind.addresses)).c_str());
+                say(socket, kind.opening);
+                return pollfd{socket, POLLIN, 0};
+            };
+            std::vector<pollfd> held(150);
+            for (std::size_t client = 0; client < held.size(); ++client)
+                held[client] = join(client);
+            for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                 !done && std::chrono::steady_clock::now() < until;) {
+                poll(held.data(), held.size(), 50);
+                for (std::size_t client = 0; client < held.size(); ++client)
+                    if (held[client].revents != 0) {
+                        close(held[client].fd);
+                        held[client] = join(client);
+                    }
+            }
+            for (const pollfd& client : held)
+                close(client.fd);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int request = 0; request < 10; ++request)
+            EXPECT_EQ(get(scoreQuery(1, 1, 0), 10).status, 200)
+                << '"' << kind.opening << "\" from " << kind.addresses << ", " << request;
+        done = true;
+    }
 }
 
 // Each connection held costs a file.
@@ -341,21 +375,35 @@ TEST_F(ScoreServer, AnswersEveryOneOfABurstLargerThanItsRoom) {
     server.emplace(file, 64);
     constexpr int burst = 100;
     std::vector<int> clients;
-    for (int client = 0; client < burst; ++client) {
-        clients.push_back(connectClient());
-        say(clients.back(), "GET " + submission(6, std::to_string(client), client, 0) + " HTTP/1.1\r\n\r\n");
-    }
-    int answered = 0;
-    for (const int client : clients) {
-        const timeval patience{.tv_sec = 30, .tv_usec = 0};
-        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        std::array<char, 15> status{};
-        answered += recv(client, status.data(), status.size(), MSG_WAITALL) == 15 &&
-                    std::string_view(status.data(), status.size()) == "HTTP/1.1 200 OK";
-        close(client);
-    }
-    EXPECT_EQ(answered, burst);
+    clients.reserve(burst);
+    for (int client = 0; client < burst; ++client)
+        clients.push_back(submit("127.0.0.1", 6, std::to_string(client), client));
+    EXPECT_EQ(answered(clients), burst);
     EXPECT_EQ(Sqlite(file).run("SELECT * FROM scores").size(), burst);
+}
+
+// While the board is locked, a crowd's submissions from one address wait to be answered, and then a player's from
+// another; the player's comes among the first, not after all of the crowd's.
+TEST_F(ScoreServer, AnswersCompleteRequestsInTurnByAddress) {
+    ASSERT_EQ(get(submission(7, "before", 0, 0)).status, 200);
+    Sqlite writer(file);
+    writer.run("BEGIN IMMEDIATE");
+    constexpr int crowd = 60;
+    std::vector<int> clients;
+    clients.reserve(crowd + 1);
+    for (int client = 0; client < crowd; ++client)
+        clients.push_back(submit("127.0.0.2", 7, "crowd", client));
+    clients.push_back(submit("127.0.0.3", 7, "player", 0));
+    // Well within the second that the server waits for the board, for it to gather them all.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    writer.run("ROLLBACK");
+    EXPECT_EQ(answered(clients), crowd + 1);
+    std::vector<std::string> order;
+    for (const Sqlite::Row& row : Sqlite(file).run("SELECT username FROM scores WHERE board = 7 ORDER BY rowid"))
+        order.push_back(std::get<std::string>(row[0]));
+    ASSERT_EQ(order.size(), crowd + 2);
+    // Four workers took the crowd's first requests before the player's came, and may finish out of turn.
+    EXPECT_LT(std::ranges::find(order, "player") - order.begin(), 12);
 }
 
 // Some of them say nothing; the others begin a request and never end it.
