@@ -2,8 +2,10 @@
 // request in the middle of them, while it watches how many threads and files the server holds. The other crowds:
 // clients that ask for many ranges of a page and never read; clients from many addresses that connect again as soon
 // as they are put out or answered, idle, sending one byte of a request and no more, or asking for the board again
-// and again; and a burst of submissions at once; and a board of many scores of some age, read and written at once.
-// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board COUNT [FILE_LIMIT|DAYS_OLD]
+// and again; and a burst of submissions at once; and a board of many scores of some age, or of recent ones buried
+// below older ones, read and written at once.
+// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board|buried COUNT
+//            [FILE_LIMIT|DAYS_OLD|RECENT]
 
 #include <httplib.h>
 #include <sqlite3.h>
@@ -319,20 +321,27 @@ void burst(const std::string& program, int count, int fileLimit) {
 }
 
 // One board with this many scores of 30 days, the newest so many days old, in the table as any server since the first
-// has kept it.
-void fillBoard(const std::filesystem::path& file, int rows, int daysOld) {
+// has kept it; or, where some are buried, those of the last hour, all below the rest, which are 2 to 30 days old.
+void fillBoard(const std::filesystem::path& file, int rows, int daysOld, int buried) {
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
     const auto now =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    const std::string fill = "CREATE TABLE scores (board INTEGER, username TEXT, score INTEGER, time INTEGER) STRICT;"
-                             "CREATE INDEX recent ON scores (board, time);"
-                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                             std::to_string(rows) +
-                             ") INSERT INTO scores SELECT 1, 'player ' || (i % 5000), abs(random()) % 100000, " +
-                             std::to_string(now) + " - " + std::to_string(daysOld) +
-                             " * 86400000 - abs(random()) % (30 * 86400000 - 3600000) FROM n;";
+    const auto fillWith = [&](int count, const std::string& score, const std::string& age) {
+        return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) +
+               ") INSERT INTO scores SELECT 1, 'player ' || (i % 5000), " + score + ", " + std::to_string(now) +
+               " - (" + age + ") FROM n;";
+    };
+    std::string fill = "CREATE TABLE scores (board INTEGER, username TEXT, score INTEGER, time INTEGER) STRICT;"
+                       "CREATE INDEX recent ON scores (board, time);";
+    if (buried == 0)
+        fill += fillWith(rows, "abs(random()) % 100000",
+                         std::to_string(daysOld) + " * 86400000 + abs(random()) % (30 * 86400000 - 3600000)");
+    else
+        fill +=
+            fillWith(rows - buried, "50000 + abs(random()) % 50000", "2 * 86400000 + abs(random()) % (28 * 86400000)") +
+            fillWith(buried, "abs(random()) % 50000", "abs(random()) % 3600000");
     char* fault = nullptr;
     if (sqlite3_exec(database, fill.c_str(), nullptr, nullptr, &fault) != SQLITE_OK)
         throw std::runtime_error(std::string("cannot fill the board: ") + fault);
@@ -341,9 +350,9 @@ void fillBoard(const std::filesystem::path& file, int rows, int daysOld) {
 
 // Reads of each period, then a submission to another board while four 30-day reads are running, and a player's read
 // of another board while 16 readers of this one ask again and again for its last day.
-void bigBoard(const std::string& program, int rows, int daysOld) {
+void bigBoard(const std::string& program, int rows, int daysOld, int buried = 0) {
     const Folder folder;
-    fillBoard(folder.path / "scores.sqlite", rows, daysOld);
+    fillBoard(folder.path / "scores.sqlite", rows, daysOld, buried);
     const auto opening = Clock::now();
     const Stopped stopped(program, folder.path / "scores.sqlite");
     const double opened = std::chrono::duration<double>(Clock::now() - opening).count();
@@ -352,8 +361,11 @@ void bigBoard(const std::string& program, int rows, int daysOld) {
         return playerRequest(port, "/assets/orvane_scores/sendData.php?levelmode=1&days=" + std::to_string(days) +
                                        "&nocache=0");
     };
-    std::cout << label(program) << ": a board of " << rows << " scores of 30 days, the newest "
-              << (daysOld == 0 ? "now" : std::to_string(daysOld) + " days old") << ", open in " << opened << " s\n";
+    std::cout << label(program) << ": a board of " << rows << " scores of 30 days, "
+              << (buried > 0     ? "the " + std::to_string(buried) + " of the last hour below all the older ones"
+                  : daysOld == 0 ? "the newest now"
+                                 : "the newest " + std::to_string(daysOld) + " days old")
+              << ", open in " << opened << " s\n";
     for (const int days : {1, 7, 30}) {
         std::cout << "  " << days << "-day reads: " << summary(timed(5, [&] { return read(days); })) << '\n';
     }
@@ -429,10 +441,11 @@ void run(const std::string& program, const std::string& kind, int count, int fil
 } // namespace
 
 int main(int argc, char** argv) try {
-    const std::vector<std::string_view> kinds{"slow", "idle", "range", "reconnect", "stall", "busy", "burst", "board"};
+    const std::vector<std::string_view> kinds{"slow", "idle",  "range", "reconnect", "stall",
+                                              "busy", "burst", "board", "buried"};
     if (argc < 4 || argc > 5 || std::ranges::find(kinds, argv[2]) == kinds.end()) {
-        std::cerr << "usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board COUNT "
-                     "[FILE_LIMIT|DAYS_OLD]\n";
+        std::cerr << "usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board|buried COUNT "
+                     "[FILE_LIMIT|DAYS_OLD|RECENT]\n";
         return 2;
     }
     // The crowds cost a file each here too.
@@ -459,6 +472,8 @@ int main(int argc, char** argv) try {
         burst(argv[1], count, fileLimit);
     else if (kind == "board")
         bigBoard(argv[1], count, fileLimit);
+    else if (kind == "buried")
+        bigBoard(argv[1], count, 0, fileLimit);
     else
         run(argv[1], kind, count, fileLimit);
     return 0;

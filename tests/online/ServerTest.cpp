@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <latch>
+#include <random>
 
 namespace orvane {
 namespace {
@@ -221,8 +222,8 @@ TEST_F(ScoreServer, StoresWhatABoardCanShowAndRefusesANameWithNothingToSee) {
     EXPECT_EQ(stored, expected);
 }
 
-// However old the scores, a period is read without walking the board: the server reads a sliver of the file for it,
-// where a walk reads some megabytes. The ages keep clear of the periods' bounds.
+// However old the scores, and however they lie, a period is read without walking the board: the server reads a sliver
+// of the file for it, where a walk reads some megabytes. The ages keep clear of the periods' bounds.
 TEST_F(ScoreServer, ReadsEachPeriodOfALargeBoardWithoutWalkingIt) {
     constexpr std::int64_t hour = 3'600'000;
     constexpr std::int64_t day = 24 * hour;
@@ -233,25 +234,36 @@ TEST_F(ScoreServer, ReadsEachPeriodOfALargeBoardWithoutWalkingIt) {
         std::int64_t youngest;
         std::int64_t oldest;
         std::int64_t lowestScore;
-    } fills[]{{1, 200'000, 31 * day, 60 * day, 0},                                // older than any period
-              {2, 200'000, 2 * day, 6 * day, 0},    {2, 100, hour, 20 * hour, 0}, // a few of the last day among them
-              {3, 200'000, hour, 20 * hour, 0},     {4, 200'000, 8 * day, 29 * day, 0},
-              {4, 3'000, hour, 20 * hour, -100'000}}; // more of the last day, all below the older ones
+        bool falling = false;                      // the older, the higher
+    } fills[]{{1, 200'000, 31 * day, 60 * day, 0}, // older than any period
+              {2, 200'000, 2 * day, 6 * day, 0},
+              {2, 100, hour, 20 * hour, 0}, // a few of the last day among them
+              {3, 200'000, hour, 20 * hour, 0},
+              {4, 200'000, 8 * day, 29 * day, 0},
+              {4, 3'000, hour, 20 * hour, -100'000}, // more of the last day, all below the older ones
+              {5, 100'000, 2 * day, 6 * day, 0},
+              {5, 50'000, hour, 20 * hour, -100'000}, // as many as take a sort
+              {6, 150'000, hour, 29 * day, 0, true},
+              {8, 100'000, -20 * day, -day, 0}}; // of a clock that was ahead and has been put right
     server.reset();
     {
         Sqlite filling(file);
+        // The indexes take every row at once when the server opens the board again.
+        for (const Sqlite::Row& index : filling.run("SELECT name FROM sqlite_master WHERE type = 'index'"))
+            filling.run("DROP INDEX \"" + std::get<std::string>(index[0]) + '"');
         filling.run("BEGIN");
-        for (const auto& [board, rows, youngest, oldest, lowestScore] : fills)
-            filling.run(
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) INSERT INTO scores "
-                "SELECT ?, ? || i, ? + abs(random()) % 100000, ? - abs(random()) % ? FROM n",
-                {rows, board, std::to_string(rows) + " of " + std::to_string(board) + ": ", lowestScore, now - youngest,
-                 oldest - youngest});
+        for (const auto& [board, rows, youngest, oldest, lowestScore, falling] : fills)
+            filling.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?), "
+                        "aged(i, age) AS (SELECT i, abs(random()) % ? FROM n) INSERT INTO scores "
+                        "SELECT ?, ? || i, ? + CASE WHEN ? THEN age / ? ELSE abs(random()) % 100000 END, ? - age "
+                        "FROM aged",
+                        {rows, oldest - youngest, board, std::to_string(rows) + " of " + std::to_string(board) + ": ",
+                         lowestScore, std::int64_t{falling}, (oldest - youngest) / 100'000 + 1, now - youngest});
         filling.run("COMMIT");
     }
     server.emplace(file);
-    get(scoreQuery(5, 1, 0)); // opens a reader, which reads the schema
-    for (const int board : {1, 2, 3, 4})
+    get(scoreQuery(7, 1, 0)); // opens a reader, which reads the schema
+    for (const int board : {1, 2, 3, 4, 5, 6, 8})
         for (const int days : {1, 7, 30}) {
             const long before = server->bytesRead();
             const auto shown = names(board, days);
@@ -263,6 +275,48 @@ TEST_F(ScoreServer, ReadsEachPeriodOfALargeBoardWithoutWalkingIt) {
                 best.push_back(std::get<std::string>(row[0]));
             EXPECT_EQ(shown, best) << board << ", " << days << " days";
         }
+}
+
+// Below ten thousand better and older scores, each period's best are found among scores that lie on and beside the
+// edges of every width of span that the server reads, as the plain sort of the whole period finds them, ties and all.
+TEST_F(ScoreServer, FindsAPeriodsBestOnAndBesideTheEdgesOfItsSpans) {
+    constexpr std::int64_t minute = 60'000;
+    constexpr std::int64_t day = 1440 * minute;
+    const std::int64_t now = millisecondsSince1970();
+    server.reset();
+    {
+        Sqlite filling(file);
+        filling.run("BEGIN");
+        filling.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                    "INSERT INTO scores SELECT 9, 'old ' || i, 1000 + i, ? - i * 60000 FROM n",
+                    {now - 32 * day});
+        std::mt19937_64 random(11);
+        int named = 0;
+        for (int point = 0; point < 300; ++point) {
+            const std::int64_t at = now - 31 * day + static_cast<std::int64_t>(random() % (33 * day));
+            for (const int span : {10, 17, 24, 31}) {
+                const std::int64_t edge = at >> span << span;
+                for (const std::int64_t time : {edge - 1, edge, edge + 1})
+                    // Clear of the periods' own bounds, which move on with the server's clock.
+                    if (std::ranges::none_of(std::array{1, 7, 30},
+                                             [&](int days) { return std::abs(time - (now - days * day)) < minute; }))
+                        filling.run(
+                            "INSERT INTO scores VALUES (9, ?, ?, ?)",
+                            {"near " + std::to_string(named++), static_cast<std::int64_t>(random() % 40), time});
+            }
+        }
+        filling.run("COMMIT");
+    }
+    server.emplace(file);
+    for (const int days : {1, 7, 30}) {
+        std::vector<std::string> best;
+        for (const Sqlite::Row& row : Sqlite(file).run("SELECT username FROM scores WHERE board = 9 AND time >= ? "
+                                                       "ORDER BY score DESC, time, rowid LIMIT 25",
+                                                       {now - days * day}))
+            best.push_back(std::get<std::string>(row[0]));
+        ASSERT_EQ(best.size(), 25U);
+        EXPECT_EQ(names(9, days), best) << days << " days";
+    }
 }
 
 // Deleted or replaced under the running server, the board goes on in the file then at its path, and whatever the
