@@ -15,11 +15,13 @@
 namespace orvane {
 namespace {
 
-// A period's best is read down the board's best where they soon come there. Elsewhere it is gathered from spans of
-// time, each of whose best an index gives at once: the bit of a second at the period's start, and then spans that
-// widen by 128 times, from about a second to about 25 days, up to the span that holds the present. So however old or
-// many the scores, and however they lie, a read looks at some thousands of rows at most.
+// A period's best is read down the board's best where they soon come there, and a period of few scores is sorted.
+// Elsewhere it is gathered from spans of time, each of whose best an index gives at once: the bit of a second at the
+// period's start, and then spans that widen by 128 times, from about a second to about 25 days, up to the span that
+// holds the present. So however old or many the scores, and however they lie, a read looks at some thousands of rows
+// at most.
 constexpr std::int64_t bestLookedAt = 10'000;
+constexpr std::int64_t mostSorted = 2'000;
 constexpr std::array spans{10, 17, 24, 31}; // each a width of 2 to that power, in milliseconds
 
 // Rows written by hand or by an older server may hold anything.
@@ -79,20 +81,25 @@ private:
     std::vector<Kept> kept;
 };
 
-bool soonAmongTheBest(Sqlite& database, std::int64_t board, std::int64_t since) {
-    return database
-               .run("SELECT count(*) FROM (SELECT 1 FROM (SELECT time FROM scores INDEXED BY best WHERE board = ? "
-                    "ORDER BY score DESC, time, rowid LIMIT ?) WHERE time >= ? LIMIT ?)",
-                    {board, bestLookedAt, since, std::int64_t{rowsPerBoard}})
-               .at(0)
-               .at(0) == Sqlite::Value(std::int64_t{rowsPerBoard});
+std::int64_t count(Sqlite& database, const std::string& query, const Sqlite::Row& parameters) {
+    return std::get<std::int64_t>(database.run("SELECT count(*) FROM (" + query + ")", parameters).at(0).at(0));
 }
 
 std::vector<Sqlite::Row> bestOf(Sqlite& database, std::int64_t board, std::int64_t since) {
-    if (soonAmongTheBest(database, board, since))
-        return database.run("SELECT username, score FROM scores INDEXED BY best WHERE board = ? AND time >= ?" +
-                                std::string(wellFormed) + " ORDER BY score DESC, time, rowid LIMIT ?",
+    const auto readBy = [&](std::string_view index) {
+        return database.run("SELECT username, score FROM scores INDEXED BY " + std::string(index) +
+                                " WHERE board = ? AND time >= ?" + std::string(wellFormed) +
+                                " ORDER BY score DESC, time, rowid LIMIT ?",
                             {board, since, std::int64_t{rowsPerBoard}});
+    };
+    if (count(database,
+              "SELECT 1 FROM (SELECT time FROM scores INDEXED BY best WHERE board = ? ORDER BY score DESC, time, "
+              "rowid LIMIT ?) WHERE time >= ? LIMIT ?",
+              {board, bestLookedAt, since, std::int64_t{rowsPerBoard}}) == rowsPerBoard)
+        return readBy("best");
+    if (count(database, "SELECT 1 FROM scores INDEXED BY recent WHERE board = ? AND time >= ? LIMIT ?",
+              {board, since, mostSorted}) < mostSorted)
+        return readBy("recent");
     // The spans in the order they are read: the widest and newest first, whose best soon leave most rows of the rest
     // below what could still be shown.
     std::vector<std::pair<std::string, Sqlite::Row>> parts;

@@ -277,7 +277,7 @@ TEST_F(ScoreServer, ReadsEachPeriodOfALargeBoardWithoutWalkingIt) {
         }
 }
 
-// Below ten thousand better and older scores, each period's best are found among scores that lie on and beside the
+// Below ten thousand better and older scores, each period's best are found among thousands that lie on and beside the
 // edges of every width of span that the server reads, as the plain sort of the whole period finds them, ties and all.
 TEST_F(ScoreServer, FindsAPeriodsBestOnAndBesideTheEdgesOfItsSpans) {
     constexpr std::int64_t minute = 60'000;
@@ -292,8 +292,10 @@ TEST_F(ScoreServer, FindsAPeriodsBestOnAndBesideTheEdgesOfItsSpans) {
                     {now - 32 * day});
         std::mt19937_64 random(11);
         int named = 0;
-        for (int point = 0; point < 300; ++point) {
-            const std::int64_t at = now - 31 * day + static_cast<std::int64_t>(random() % (33 * day));
+        // Enough in each period that none is merely sorted.
+        for (int point = 0; point < 600; ++point) {
+            const std::int64_t reach = std::array{day, 7 * day, 31 * day}[point % 3];
+            const std::int64_t at = now - reach + static_cast<std::int64_t>(random() % (reach + 2 * day));
             for (const int span : {10, 17, 24, 31}) {
                 const std::int64_t edge = at >> span << span;
                 for (const std::int64_t time : {edge - 1, edge, edge + 1})
