@@ -19,7 +19,8 @@ const std::vector<std::string> otherScripts{"王小明 さくら 日本語 🛫"
                                             "አማርኛ မြန်မာ සිංහල",
                                             "اردو عربي עברית",
                                             "ગુજરાતી ਪੰਜਾਬੀ",
-                                            "ಕನ್ನಡ മലയാളം ଓଡ଼ିଆ"};
+                                            "ಕನ್ನಡ മലയാളം ଓଡ଼ିଆ",
+                                            "\uFDFD"}; // a whole phrase in one sign
 constexpr auto sorry = "return_button";
 constexpr int timeOut = 15 * Clock::framesPerSecond;
 
