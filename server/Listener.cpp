@@ -208,7 +208,7 @@ void Listener::acceptSome() {
     const Clock::time_point batch = Clock::now();
     for (int accepted = 0; accepted < most && mayAccept(Clock::now()); ++accepted) {
         // When none could give way, a newcomer waits to be taken rather than be put out at once.
-        if (held() >= mostWhole && (waiting.empty() || waiting.front().accepted >= batch))
+        if (held() >= mostWhole && !someoneMayGiveWay(batch))
             return;
         sockaddr_storage peer{};
         socklen_t length = sizeof peer;
@@ -270,6 +270,17 @@ bool Listener::makeRoomFor(const Client& newcomer, Clock::time_point batch) {
         handOver(*victim);
     waiting.erase(victim);
     return true;
+}
+
+// Whether a newcomer from an address that holds fewer than the most would find a client to take the place of: one
+// that came before the batch from an address that holds the most. A batch's newcomers may have put out every earlier
+// client of those addresses, and a newcomer taken then would be put out unheard.
+bool Listener::someoneMayGiveWay(Clock::time_point batch) const {
+    std::size_t most = 0;
+    for (const auto& [address, count] : holdings)
+        most = std::max(most, count);
+    return std::ranges::any_of(
+        waiting, [&](const Client& client) { return client.accepted < batch && holdings.at(client.address) == most; });
 }
 
 void Listener::forget(const Client& client) {

@@ -64,6 +64,7 @@ private:
     [[nodiscard]] bool mayAccept(Clock::time_point now) const;
     void acceptSome();
     bool makeRoomFor(const Client& newcomer, Clock::time_point batch);
+    [[nodiscard]] bool someoneMayGiveWay(Clock::time_point batch) const;
     void forget(const Client& client);
     void handOver(Client& client);
     [[nodiscard]] std::size_t held() const;
