@@ -417,6 +417,33 @@ TEST_F(ScoreServer, AnswersANewcomerAmongACrowdThatHoldsEveryPlace) {
     }
 }
 
+// The newcomers of one batch can put out every earlier client of the address that holds the most, and then none of
+// its clients may give way to the next newcomer; that one waits for the next batch rather than be put out unheard.
+// The server is paused while each group connects, so that the group comes in one batch.
+TEST_F(ScoreServer, AnswersANewcomerThatComesWhenNoneMayGiveWay) {
+    server.emplace(file, 64); // room for 40 connections
+    std::vector<int> held;
+    const auto together = [&](const std::vector<std::string>& addresses) {
+        server->pause();
+        for (const std::string& address : addresses)
+            held.push_back(connectClient(address.c_str()));
+    };
+    // Two addresses hold two places each, and 36 others one each.
+    std::vector<std::string> first{"127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.3"};
+    for (int single = 10; first.size() < 40; ++single)
+        first.push_back("127.0.0." + std::to_string(single));
+    together(first);
+    server->goOn();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Two from a new address put out the first of each; it alone holds the most, with none from before.
+    together({"127.0.0.200", "127.0.0.200"});
+    const int player = submit("127.0.0.1", 1, "player", 5);
+    server->goOn();
+    EXPECT_EQ(answered({player}), 1);
+    for (const int client : held)
+        close(client);
+}
+
 // Each connection held costs a file.
 TEST_F(ScoreServer, TakesAsManyFilesAsItMay) {
     rlimit files{};

@@ -28,6 +28,14 @@ int ServerProcess::port() const {
     return std::stoi(address.substr(address.rfind(':') + 1));
 }
 
+void ServerProcess::pause() const {
+    kill(process, SIGSTOP);
+}
+
+void ServerProcess::goOn() const {
+    kill(process, SIGCONT);
+}
+
 long ServerProcess::threads() const {
     const std::filesystem::directory_iterator tasks("/proc/" + std::to_string(process) + "/task");
     return std::distance(begin(tasks), end(tasks));

@@ -19,6 +19,9 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     [[nodiscard]] int port() const;
+    // Stops the process until it is let go on, so that the connections made meanwhile wait together in its queue.
+    void pause() const;
+    void goOn() const;
     [[nodiscard]] long threads() const;
     // The line of /proc/PID/limits about open files.
     [[nodiscard]] std::string fileLimits() const;
