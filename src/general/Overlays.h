@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-// A child of the hub that comes after its set-up: a panel, a message, a popup, a screen or the time-trial clock.
+// A child of the hub that comes after its set-up: a panel, a message, a popup or a screen.
 // What the hub brings to the top of its display goes beneath these, so it never covers one.
 class Overlay {
 public:

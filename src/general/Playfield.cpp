@@ -60,10 +60,6 @@ void Playfield::showAircraft(bool datatagVisible) {
 }
 
 void Playfield::listen(const std::function<void(Point)>& press, const std::function<void(Point)>& release) {
-    for (Node* node : views) {
-        node->onPress = press;
-        node->onRelease = release;
-    }
     bg.onPress = press;
     bg.onRelease = release;
 }

@@ -10,7 +10,7 @@
 namespace orvane {
 
 // The airport seen from above and all that moves over it, laid into the hub's display among the bar, the radars and
-// the overlays. Only the picture and the aircraft take the pointer, and both hand it to the same handlers.
+// the overlays. Only the picture takes the pointer: a press on an aircraft reaches whatever lies beneath it.
 class Playfield {
 public:
     // Lays the picture, the markers, the 40 aircraft in slot order and the clouds on top of the hub's display.
@@ -22,7 +22,7 @@ public:
 
     void updateBackground(const Airport& airport);
     void showAircraft(bool datatagVisible);
-    // A press or a release on the picture, or on an aircraft wherever it lies.
+    // A press or a release on the picture.
     void listen(const std::function<void(Point)>& press, const std::function<void(Point)>& release);
 
     // High is third from the top of the hub's display, beneath the two topmost children, and never over an overlay in

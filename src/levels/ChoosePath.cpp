@@ -62,6 +62,8 @@ Aircraft* ChoosePath::arrival(const Entry& entry, const AircraftType& type) {
     Aircraft* aircraft = game.fleet.firstFree();
     if (aircraft) {
         entry.release(*aircraft, type);
+        game.setAircraftIndex(*aircraft, Depth::high);
+        game.playfield.bringToTop(game.infoBar);
         game.arrivalEntered();
     }
     game.showAircraft();

@@ -40,7 +40,7 @@ void Levels::begin(const ModeChoice& choice) {
     if (game.paused())
         choosePath.aircraftTimer.stop();
     if (choice.gameMode == GameMode::timeTrial)
-        clock = &game.add<Opened<CountdownTimer>>(game);
+        clock = &game.add<CountdownTimer>(game);
     removeLevelPopup();
 }
 

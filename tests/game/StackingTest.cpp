@@ -125,21 +125,41 @@ TEST_F(StackingTest, AnArrivalFliesHighBeneathTheCloudsTheRadarsAndTheBarUntilIt
     EXPECT_EQ(stack().at(2), "aircraft 0");
 }
 
-TEST_F(StackingTest, ADepartureGoesHighAsItRotates) {
-    startLevel(KLAS, buildingTraffic);
-    autopilot = true;
-    const auto climbing = [&] {
-        return std::ranges::any_of(game.fleet.inPlay(), [](const Aircraft* aircraft) {
-            return aircraft->flightPhase == FlightPhase::climbout;
-        });
-    };
-    ASSERT_TRUE(until(climbing, 10));
-    const std::vector<Aircraft*> inPlay = game.fleet.inPlay();
-    const Aircraft& rotated = **std::ranges::find_if(
-        inPlay, [](const Aircraft* aircraft) { return aircraft->flightPhase == FlightPhase::climbout; });
-    // Arrivals have put the clouds, the radars and the bar on top since the last aircraft went high.
-    EXPECT_THAT(top(6), ElementsAre("clouds", "small radar", "aircraft " + std::to_string(rotated.arrayPos),
-                                    "large radar", "bar", "mask"));
+// The time-trial clock is a plain child of the hub: what rises as an arrival enters goes over it as in any mode.
+TEST_F(StackingTest, ADepartureGoesHighAsItRotatesInEveryMode) {
+    for (const ModeChoice* mode : {&timeTrial, &buildingTraffic}) {
+        SCOPED_TRACE(mode->label);
+        startLevel(KLAS, *mode);
+        autopilot = true;
+        const auto climbing = [&] {
+            return std::ranges::any_of(game.fleet.inPlay(), [](const Aircraft* aircraft) {
+                return aircraft->flightPhase == FlightPhase::climbout;
+            });
+        };
+        ASSERT_TRUE(until(climbing, 10));
+        const std::vector<Aircraft*> inPlay = game.fleet.inPlay();
+        const Aircraft& rotated = **std::ranges::find_if(
+            inPlay, [](const Aircraft* aircraft) { return aircraft->flightPhase == FlightPhase::climbout; });
+        // Arrivals have put the clouds, the radars and the bar on top since the last aircraft went high.
+        EXPECT_THAT(top(6), ElementsAre("clouds", "small radar", "aircraft " + std::to_string(rotated.arrayPos),
+                                        "large radar", "bar", "mask"));
+        autopilot = false;
+    }
+}
+
+TEST_F(StackingTest, AnArrivalFliesBeneathTheSmallRadarInEveryMode) {
+    for (const ModeChoice* mode : {&buildingTraffic, &timeTrial}) {
+        SCOPED_TRACE(mode->label);
+        startLevel(KLAS, *mode);
+        frames(230);
+        const Aircraft& first = arrive("KLAS_Arrival_01R", "B737");
+        frames(120);
+        instruct(first, "25R");
+        const Aircraft& second = arrive("KLAS_Arrival_01R", "B747");
+        frames(270);
+        ASSERT_LT(distance(second.body.position, {1030, 626}), 15);
+        EXPECT_FALSE(seen(second));
+    }
 }
 
 // Two arrivals in the air, then whatever is opened, then each of the slots goes high in turn.
@@ -184,7 +204,8 @@ TEST_F(StackingTest, AnAircraftThatGoesHighKeepsBeneathWhatThePlayerReadsOrAnswe
     }
 }
 
-TEST_F(StackingTest, AnAircraftShowsOverTheRadarOnceItGoesHighThereAndIsPickedWhereItShows) {
+// Aircraft take no press: one made on an aircraft goes to whatever lies beneath it.
+TEST_F(StackingTest, AnAircraftShowsOverTheRadarOnceItGoesHighThereAndThePressGoesToTheRadar) {
     sandbox("KLAS");
     Aircraft& aircraft = arrival();
     frames(270);
@@ -195,8 +216,44 @@ TEST_F(StackingTest, AnAircraftShowsOverTheRadarOnceItGoesHighThereAndIsPickedWh
     frames(1);
     EXPECT_TRUE(seen(aircraft)) << "its new route put it high";
     clickAt(aircraft.body.position);
-    EXPECT_TRUE(game.panels.isOpenFor(aircraft));
-    EXPECT_FALSE(offers("largeRadar"));
+    EXPECT_FALSE(game.panels.isOpenFor(aircraft));
+    EXPECT_TRUE(offers("largeRadar"));
+}
+
+TEST_F(StackingTest, AnAircraftThatGoesHighOverAPanelLeavesItsButtonsToThePlayer) {
+    sandbox("KLAS");
+    Aircraft& first = arrival();
+    arrival();
+    Aircraft& second = arrival();
+    frames(8);
+    select(first.arrayPos);
+    game.messages.openPopup("Here they come.");
+    const auto controls = host.stage.controls();
+    const auto slower = std::ranges::find(controls, "SLOWER", &Stage::Control::label);
+    ASSERT_NE(slower, controls.end());
+    ASSERT_TRUE(slower->reachableAt);
+    second.pos = second.body.position = *slower->reachableAt;
+    game.setAircraftIndex(slot(1), Depth::high);
+    game.setAircraftIndex(second, Depth::high);
+    frames(1);
+    ASSERT_TRUE(seen(second)) << "it covers the button";
+    const double speed = first.speedAssigned;
+    clickAt(*slower->reachableAt);
+    EXPECT_FALSE(game.panels.isOpenFor(second));
+    EXPECT_LT(first.speedAssigned, speed);
+}
+
+// Each typing lays the shadow and the picture over the parts the aircraft has, its runway tag among them.
+TEST_F(StackingTest, AnAircraftsTagLiesBeneathItsShadowAndPicture) {
+    sandbox("KLAS");
+    const Aircraft& aircraft = arrival();
+    frames(250);
+    const AircraftView& view = *game.playfield.aircraftViews().at(aircraft.arrayPos);
+    std::vector<std::string> parts;
+    for (std::size_t place = 0; place < view.childCount(); ++place)
+        parts.push_back(dynamic_cast<const Clip&>(view.child(place)).drawing());
+    EXPECT_THAT(parts, ElementsAre("Datatag", "TestAircraft_Shadow2", aircraft.type->picture));
+    EXPECT_TRUE(view.child(0).visible);
 }
 
 TEST_F(StackingTest, WhatRisesAsAnArrivalEntersStaysBeneathAnOpenPanel) {

@@ -110,9 +110,9 @@ TEST(FolderLock, TheSecondCopyTellsThePlayerWhyItEnds) {
     else
         unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(status, 1);
-    EXPECT_THAT(told, testing::ElementsAre(
-                          testing::Pair("Orvane", "Orvane: another copy of the game is using the saves in " +
-                                                      (folder.path / "orvane").string() + "; close it first")));
+    EXPECT_THAT(told, testing::ElementsAre(testing::Pair("Orvane", "Another copy of the game is using the saves in " +
+                                                                       (folder.path / "orvane").string() +
+                                                                       "; close it first")));
 }
 
 } // namespace

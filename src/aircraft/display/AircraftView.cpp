@@ -20,7 +20,9 @@ Point barPosition(const Aircraft& aircraft, Point offset) {
 
 } // namespace
 
-AircraftView::AircraftView(Art& art, Aircraft& aircraft) : art(art), aircraft(aircraft) {}
+AircraftView::AircraftView(Art& art, Aircraft& aircraft) : art(art), aircraft(aircraft) {
+    takesPointer = false;
+}
 
 void AircraftView::refresh(Point pointer, bool datatagVisible) {
     const int flight = aircraft.active ? aircraft.flightNumber : 0;
@@ -44,8 +46,10 @@ void AircraftView::dress() {
     shadow = body = datatag = vectorNeedle = loadingBar = explosion = nullptr;
     if (!aircraft.active)
         return;
+    // The tag comes first, since the aircraft's typing lays its shadow and picture over all it had.
+    datatag = &add<Clip>(art, "Datatag");
+    runway = &datatag->text("text");
     shadow = &add<Clip>(art, "TestAircraft_Shadow2");
-    shadow->takesPointer = false;
     shadow->gotoAndStop(aircraft.type->shadowFrame);
     body = &add<Clip>(art, aircraft.type->picture);
 }
@@ -53,10 +57,9 @@ void AircraftView::dress() {
 bool AircraftView::keep(Clip*& part, bool wanted, std::string_view drawing) {
     if (wanted == (part != nullptr))
         return false;
-    if (wanted) {
+    if (wanted)
         part = &add<Clip>(art, drawing);
-        part->takesPointer = false;
-    } else
+    else
         std::exchange(part, nullptr)->remove();
     return wanted;
 }
@@ -75,11 +78,9 @@ void AircraftView::showBody() {
 void AircraftView::showDatatag(bool datatagVisible) {
     const bool approaching =
         aircraft.flightPhase == FlightPhase::inbound || aircraft.flightPhase == FlightPhase::final_approach;
-    if (keep(datatag, approaching && datatagVisible, "Datatag"))
-        runway = &datatag->text("text");
-    if (!datatag)
+    datatag->visible = approaching && datatagVisible && aircraft.datatag.lit();
+    if (!datatag->visible)
         return;
-    datatag->visible = aircraft.datatag.lit();
     datatag->position = aircraft.datatag.position;
     datatag->scaleX = datatag->scaleY = aircraft.datatag.enlarged ? 2 : 1;
     if (runway->get() != designator(aircraft.activeRunway))

@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-// Shows one aircraft of the fleet: its shadow and picture, and its tag, needle, loading bar and explosion. Only the
-// picture takes the pointer, for whatever lies beneath the rest.
+// Shows one aircraft of the fleet: its tag beneath its shadow and picture, then its needle, loading bar and explosion
+// as they come. It takes no pointer, so a press on it reaches whatever lies beneath.
 class AircraftView : public Node {
 public:
     AircraftView(Art& art, Aircraft& aircraft);

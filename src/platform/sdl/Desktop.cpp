@@ -9,6 +9,7 @@
 #include "platform/services/SqliteStorage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <iostream>
 #include <random>
@@ -202,9 +203,12 @@ int runDesktop(const std::string& title, Point stageSize, const std::function<vo
         Desktop(title, stageSize).run(start);
         return 0;
     } catch (const std::exception& fault) {
-        const std::string line = title + ": " + fault.what();
-        std::cerr << line << '\n';
-        tell(title, line);
+        std::cerr << title << ": " << fault.what() << '\n';
+        // The box has the title above it, and shows the sentence alone.
+        std::string sentence = fault.what();
+        if (!sentence.empty())
+            sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+        tell(title, sentence);
         return 1;
     }
 }
