@@ -20,6 +20,15 @@ const std::vector<std::string> otherScripts{"王小明 さくら 日本語 🛫"
                                             "اردو عربي עברית",
                                             "ગુજરાતી ਪੰਜਾਬੀ",
                                             "ಕನ್ನಡ മലയാളം ଓଡ଼ିଆ",
+                                            "བོད་ཡིག ᠮᠣᠩᠭᠣᠯ",
+                                            "ܣܘܪܝܝܐ ދިވެހި ᏣᎳᎩ",
+                                            "ꆈꌠ ꦗꦮ ᱥᱟᱱᱛᱟᱲᱤ",
+                                            "𞤀𞤣𞤤𞤢𞤥 ꕙꔤ ᬩᬮᬶ",
+                                            "ᮞᮥᮔ᮪ᮓ 𑄌𑄇𑄟 ꯃꯤꯇꯩ",
+                                            "ᰛᰩᰵ ᤕᤠᤰᤌᤢᤱ ᥖᥭᥰ",
+                                            "ᦑᦟᦹᧉ ꚠꚡꚢ 𐴌𐴟𐴇𐴥𐴝",
+                                            "ᨅᨔ ᨕᨘᨁᨗ 𐓏𐓘𐓻𐓘𐓻𐓟",
+                                            "ཀ་ཁ",
                                             "\uFDFD"}; // a whole phrase in one sign
 constexpr auto sorry = "return_button";
 constexpr int timeOut = 15 * Clock::framesPerSecond;
