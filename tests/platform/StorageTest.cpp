@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <thread>
 
 namespace orvane {
@@ -279,6 +280,53 @@ TEST_F(SavedStore, AFlushMovesAsideAFileThatBecameNoDatabaseAndWritesEveryValue)
             EXPECT_TRUE(folder.read("game.sqlite.damaged-" + std::to_string(++number)) == damaged) << shown;
             expectEveryValue(shown);
         }
+    }
+}
+
+// Pages of a store that once held more lie free in its file. A fault that writes over the first of them, or over a
+// page of the table, costs only the rows on it: the others go to a fresh file at once.
+TEST_F(SavedStore, ADamagedPageCostsOnlyWhatItHeld) {
+    const auto file = folder.path / "game.sqlite";
+    const auto firstFree = [&file] {
+        std::array<unsigned char, 4> number{};
+        std::ifstream(file, std::ios::binary).seekg(32).read(reinterpret_cast<char*>(number.data()), number.size());
+        return std::int64_t{number[0]} << 24 | number[1] << 16 | number[2] << 8 | number[3];
+    };
+    const auto ofTheTable = [&file] {
+        return std::get<std::int64_t>(
+            Sqlite(file)
+                .run("SELECT pageno FROM dbstat WHERE name = 'store' AND pagetype = 'leaf' LIMIT 1 OFFSET 20")
+                .at(0)
+                .at(0));
+    };
+    const std::vector<std::tuple<std::string, std::function<std::int64_t()>, int>> pages{
+        {"the first free page", firstFree, 0}, {"a page of the table", ofTheTable, 1}};
+    int number = 0;
+    for (const auto& [what, page, lost] : pages) {
+        std::filesystem::remove(file);
+        save(1);
+        Sqlite(file).run("INSERT INTO store SELECT key || ' more', value FROM store");
+        Sqlite(file).run("DELETE FROM store WHERE key LIKE '% more'");
+        const std::int64_t damaged = page();
+        ASSERT_GT(damaged, 1) << what;
+        std::string bytes(4096, 0);
+        std::mt19937 random(7);
+        std::ranges::generate(bytes, [&random] { return static_cast<char>(random()); });
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp((damaged - 1) * 4096) << bytes;
+        const std::string before = folder.read("game.sqlite");
+
+        SqliteStorage storage(folder.path);
+        const Store& store = storage.open("game");
+        EXPECT_EQ(folder.read("game.sqlite.damaged-" + std::to_string(++number)), before) << what;
+        // As a killed game would leave it.
+        const auto onDisk = Sqlite(file).run("SELECT key FROM store WHERE value = ?", {row(1)});
+        EXPECT_EQ(std::ssize(onDisk), rowCount - lost) << what;
+        EXPECT_EQ(Sqlite(file).run("PRAGMA integrity_check"), std::vector<Sqlite::Row>{{"ok"}}) << what;
+        EXPECT_EQ(store.number("generation"), 1) << what;
+        int read = 0;
+        for (int i = 0; i < rowCount; ++i)
+            read += store.text(std::to_string(i)) == row(1) ? 1 : 0;
+        EXPECT_EQ(read, rowCount - lost) << what;
     }
 }
 

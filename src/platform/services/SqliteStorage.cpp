@@ -79,17 +79,29 @@ bool noDatabase(const Sqlite::Error& fault) {
     return fault.code == SQLITE_CORRUPT || fault.code == SQLITE_NOTADB;
 }
 
+// Keeps the rows of the game's form, in order, so that of two rows with the same key the later stands.
+void keep(std::map<std::string, Store::Value, std::less<>>& values, const Sqlite::Value& key,
+          const Sqlite::Value& value) {
+    if (const auto found = fromColumn(value); found && std::holds_alternative<std::string>(key))
+        values[std::get<std::string>(key)] = *found;
+}
+
 class SqliteStore : public Store {
 public:
     SqliteStore(fs::path path, FolderLock* lock) : file(std::move(path)), lock(lock) {
         try {
             load();
         } catch (const Sqlite::Error& fault) {
-            values.clear();
             // At a start, one without the table and its columns is no save either.
             const bool damaged = noDatabase(fault) || fault.code == SQLITE_ERROR;
-            if (!damaged || !moveAside(file, "the saved data"))
+            values = damaged ? readable() : decltype(values){};
+            if (!damaged || !moveAside(file, "the saved data")) {
+                values.clear();
                 giveUp(fault.what());
+            } else if (!values.empty()) {
+                // What still read is the store now, and a fresh file holds it from the start.
+                save();
+            }
         }
     }
 
@@ -133,10 +145,20 @@ private:
         if (database.run("PRAGMA integrity_check(1)") != std::vector<Sqlite::Row>{{"ok"}})
             throw Sqlite::Error(SQLITE_CORRUPT, "it is damaged");
         for (const Sqlite::Row& row : database.run("SELECT key, value FROM store"))
-            if (const auto value = fromColumn(row[1]); value && std::holds_alternative<std::string>(row[0]))
-                values[std::get<std::string>(row[0])] = *value;
+            keep(values, row[0], row[1]);
         whole = !writable(database);
         stamp = stampOf(file);
+    }
+
+    // Of a damaged file, the rows that still read.
+    [[nodiscard]] decltype(values) readable() const {
+        decltype(values) found;
+        try {
+            for (const Sqlite::Row& row : Sqlite(file).readable("store", "key, value"))
+                keep(found, row[1], row[2]);
+        } catch (const Sqlite::Error&) {
+        }
+        return found;
     }
 
     [[nodiscard]] bool due() const { return !file.empty() && (whole || !changedKeys.empty()); }
