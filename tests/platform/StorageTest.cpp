@@ -351,6 +351,32 @@ TEST_F(SavedStore, AFullDiskLeavesTheOldDataAndALaterFlushCatchesUp) {
     EXPECT_EQ(saved(), 2);
 }
 
+// Whatever stops a write, at once or aside, what it was to bring stays changed until a flush finds the disk working.
+TEST_F(SavedStore, AFailedWriteLeavesItsValuesChanged) {
+    const auto inTheWay = folder.path / "game.sqlite-journal";
+    save(1);
+    for (const bool aside : {false, true}) {
+        const int generation = aside ? 3 : 2;
+        SqliteStorage storage(folder.path);
+        Store& store = storage.open("game");
+        fill(store, generation);
+        std::filesystem::create_directory(inTheWay);
+        if (aside)
+            store.flushAside();
+        else
+            store.flush();
+        // Until the write aside ends, it may still bring them.
+        for (int tries = 0; tries < 500 && !store.changed(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(store.changed()) << (aside ? "aside" : "at once");
+        std::filesystem::remove(inTheWay);
+        EXPECT_EQ(saved(), generation - 1);
+        store.flush();
+        EXPECT_FALSE(store.changed()) << (aside ? "aside" : "at once");
+        EXPECT_EQ(saved(), generation);
+    }
+}
+
 TEST_F(SavedStore, AProcessKilledInMidFlushLeavesTheOldOrTheNewData) {
     const auto journal = folder.path / "game.sqlite-journal";
     save(0);

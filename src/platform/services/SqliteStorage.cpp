@@ -116,10 +116,10 @@ public:
         Attempt done = attempt(take());
         // Every value is at hand here, so a file that turns out to lack the rest gets them at once.
         if (done.stale) {
-            settle(std::move(done));
+            settle(done);
             done = attempt(take());
         }
-        settle(std::move(done));
+        settle(done);
     }
 
     // A write that is still under way has the disk to itself; what this one would have written is left changed, for
@@ -129,8 +129,15 @@ public:
             return false;
         settle();
         if (due())
-            underWay = std::async(std::launch::async, [this, batch = take()] { return attempt(batch); });
+            underWay = std::async(std::launch::async, [this, batch = take()] { return attempt(batch); }).share();
         return true;
+    }
+
+    // A write under way may still bring what it took.
+    [[nodiscard]] bool failed() const override {
+        if (underWay.valid())
+            return underWay.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !underWay.get().wrote();
+        return unwritten;
     }
 
 private:
@@ -187,6 +194,8 @@ private:
         std::optional<Stamp> stamp;
         std::optional<std::string> fault;
         bool stale = false; // it found the file otherwise than the last write left it, with only what changed
+
+        [[nodiscard]] bool wrote() const { return !fault && !stale; }
     };
 
     Attempt attempt(const Batch& batch) const {
@@ -199,14 +208,15 @@ private:
         }
     }
 
-    void settle(Attempt done) {
-        if (!done.fault && !done.stale) {
+    void settle(const Attempt& done) {
+        if (done.wrote()) {
             stamp = done.stamp;
             whole = false;
         } else {
             changedKeys.merge(handed);
             whole = whole || done.stale;
         }
+        unwritten = !done.wrote();
         handed.clear();
         if (done.fault && !std::exchange(complained, true))
             std::cerr << "Orvane: cannot save to " << file.string() << ": " << *done.fault << '\n';
@@ -215,7 +225,7 @@ private:
     // Waits for a write under way.
     void settle() {
         if (underWay.valid())
-            settle(underWay.get());
+            settle(std::exchange(underWay, {}).get());
     }
 
     // False, with nothing written, where the rows are only what changed and the file is not as the last write left
@@ -270,8 +280,9 @@ private:
     bool whole = true; // the next write must bring every value
     std::optional<Stamp> stamp;
     decltype(changedKeys) handed; // to a write under way, and given back if it fails
+    bool unwritten = false;       // by the last write that ended
     bool complained = false;
-    std::future<Attempt> underWay;
+    std::shared_future<Attempt> underWay;
 };
 
 } // namespace
