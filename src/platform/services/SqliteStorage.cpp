@@ -88,7 +88,8 @@ void keep(std::map<std::string, Store::Value, std::less<>>& values, const Sqlite
 
 class SqliteStore : public Store {
 public:
-    SqliteStore(fs::path path, FolderLock* lock) : file(std::move(path)), lock(lock) {
+    SqliteStore(fs::path path, FolderLock* lock)
+        : file(std::move(path)), lock(lock), takings(lock ? lock->takings() : 0) {
         try {
             load();
         } catch (const Sqlite::Error& fault) {
@@ -175,11 +176,12 @@ private:
         decltype(values) rows;
         bool whole;
         std::optional<Stamp> stamp; // of the file that the rows add to
+        int takings;                // of the folder's lock, when the store last read or wrote the file
     };
 
     Batch take() {
         whole = whole || stampOf(file) != stamp;
-        Batch batch{{}, whole, stamp};
+        Batch batch{{}, whole, stamp, takings};
         if (whole)
             batch.rows = values;
         else
@@ -192,31 +194,51 @@ private:
     // What came of a write. It reads nothing that the game changes, so it may run on another thread.
     struct Attempt {
         std::optional<Stamp> stamp;
+        int takings = 0;
         std::optional<std::string> fault;
         bool stale = false; // it found the file otherwise than the last write left it, with only what changed
+        bool letGo = false; // the folder, for good
 
-        [[nodiscard]] bool wrote() const { return !fault && !stale; }
+        [[nodiscard]] bool wrote() const { return !fault && !stale && !letGo; }
     };
 
     Attempt attempt(const Batch& batch) const {
         try {
+            if (lock && !holdFolder(batch))
+                return {.letGo = true};
+            const int taken = lock ? lock->takings() : 0;
             if (!write(batch))
                 return {.stale = true};
-            return {.stamp = stampOf(file)};
+            return {.stamp = stampOf(file), .takings = taken};
         } catch (const std::runtime_error& fault) {
             return {.fault = fault.what()};
         }
     }
 
+    // False where this copy lets go of the folder. Another copy may have saved in a folder that was made anew while
+    // this one did not hold it: a file there that this store did not leave is that copy's, and must not be undone.
+    bool holdFolder(const Batch& batch) const {
+        if (!lock->hold())
+            return false;
+        if (const auto found = stampOf(file); lock->takings() != batch.takings && found && found != batch.stamp) {
+            lock->letGo();
+            return false;
+        }
+        return true;
+    }
+
     void settle(const Attempt& done) {
-        if (done.wrote()) {
+        if (done.letGo) {
+            file.clear();
+        } else if (done.wrote()) {
             stamp = done.stamp;
+            takings = done.takings;
             whole = false;
         } else {
             changedKeys.merge(handed);
             whole = whole || done.stale;
         }
-        unwritten = !done.wrote();
+        unwritten = !file.empty() && !done.wrote();
         handed.clear();
         if (done.fault && !std::exchange(complained, true))
             std::cerr << "Orvane: cannot save to " << file.string() << ": " << *done.fault << '\n';
@@ -232,8 +254,6 @@ private:
     // it. A file that is no database is moved aside, as a start would, so a new one takes the rows only if they are
     // all.
     bool write(const Batch& batch) const {
-        if (lock)
-            lock->hold();
         fs::create_directories(file.parent_path());
         try {
             return writeInto(batch);
@@ -277,6 +297,7 @@ private:
 
     fs::path file;
     FolderLock* lock;
+    int takings;
     bool whole = true; // the next write must bring every value
     std::optional<Stamp> stamp;
     decltype(changedKeys) handed; // to a write under way, and given back if it fails
