@@ -284,7 +284,8 @@ TEST_F(SavedStore, AFlushMovesAsideAFileThatBecameNoDatabaseAndWritesEveryValue)
 }
 
 // Pages of a store that once held more lie free in its file. A fault that writes over the first of them, or over a
-// page of the table, costs only the rows on it: the others go to a fresh file at once.
+// page of the table, costs only the rows on it: the others go to a fresh file at once. One over the page from which
+// the table is reached costs all of them, and the file is kept aside as ever.
 TEST_F(SavedStore, ADamagedPageCostsOnlyWhatItHeld) {
     const auto file = folder.path / "game.sqlite";
     const auto firstFree = [&file] {
@@ -292,15 +293,14 @@ TEST_F(SavedStore, ADamagedPageCostsOnlyWhatItHeld) {
         std::ifstream(file, std::ios::binary).seekg(32).read(reinterpret_cast<char*>(number.data()), number.size());
         return std::int64_t{number[0]} << 24 | number[1] << 16 | number[2] << 8 | number[3];
     };
-    const auto ofTheTable = [&file] {
-        return std::get<std::int64_t>(
-            Sqlite(file)
-                .run("SELECT pageno FROM dbstat WHERE name = 'store' AND pagetype = 'leaf' LIMIT 1 OFFSET 20")
-                .at(0)
-                .at(0));
+    const auto pageOf = [&file](const std::string& query) {
+        return [&file, query] { return std::get<std::int64_t>(Sqlite(file).run(query).at(0).at(0)); };
     };
     const std::vector<std::tuple<std::string, std::function<std::int64_t()>, int>> pages{
-        {"the first free page", firstFree, 0}, {"a page of the table", ofTheTable, 1}};
+        {"the first free page", firstFree, 0},
+        {"a page of the table",
+         pageOf("SELECT pageno FROM dbstat WHERE name = 'store' AND pagetype = 'leaf' LIMIT 1 OFFSET 20"), 1},
+        {"the table's first page", pageOf("SELECT rootpage FROM sqlite_master WHERE name = 'store'"), rowCount}};
     int number = 0;
     for (const auto& [what, page, lost] : pages) {
         std::filesystem::remove(file);
@@ -319,10 +319,13 @@ TEST_F(SavedStore, ADamagedPageCostsOnlyWhatItHeld) {
         const Store& store = storage.open("game");
         EXPECT_EQ(folder.read("game.sqlite.damaged-" + std::to_string(++number)), before) << what;
         // As a killed game would leave it.
-        const auto onDisk = Sqlite(file).run("SELECT key FROM store WHERE value = ?", {row(1)});
+        std::vector<Sqlite::Row> onDisk;
+        if (std::filesystem::exists(file)) {
+            onDisk = Sqlite(file).run("SELECT key FROM store WHERE value = ?", {row(1)});
+            EXPECT_EQ(Sqlite(file).run("PRAGMA integrity_check"), std::vector<Sqlite::Row>{{"ok"}}) << what;
+        }
         EXPECT_EQ(std::ssize(onDisk), rowCount - lost) << what;
-        EXPECT_EQ(Sqlite(file).run("PRAGMA integrity_check"), std::vector<Sqlite::Row>{{"ok"}}) << what;
-        EXPECT_EQ(store.number("generation"), 1) << what;
+        EXPECT_EQ(store.has("generation"), lost < rowCount) << what;
         int read = 0;
         for (int i = 0; i < rowCount; ++i)
             read += store.text(std::to_string(i)) == row(1) ? 1 : 0;

@@ -56,6 +56,8 @@ std::vector<Sqlite::Row> Sqlite::readable(const std::string& table, const std::s
     const std::string all = "SELECT rowid, " + columns + from;
     const std::string probe = "SELECT rowid" + from + " LIMIT 1";
     std::vector<Row> rows;
+    if (!prepares(all))
+        return rows;
     std::int64_t start = std::numeric_limits<std::int64_t>::min();
     while (true) {
         const std::size_t before = rows.size();
@@ -68,6 +70,13 @@ std::vector<Sqlite::Row> Sqlite::readable(const std::string& table, const std::s
             return rows;
         start = *next;
     }
+}
+
+bool Sqlite::prepares(const std::string& sql) {
+    sqlite3_stmt* prepared = nullptr;
+    const int code = sqlite3_prepare_v2(database.get(), sql.c_str(), -1, &prepared, nullptr);
+    sqlite3_finalize(prepared);
+    return isDone(code);
 }
 
 int Sqlite::read(const std::string& sql, const Row& parameters, std::vector<Row>& rows) {
@@ -87,23 +96,29 @@ int Sqlite::read(const std::string& sql, const Row& parameters, std::vector<Row>
 }
 
 // Steps that double from where it failed find a rowid from which the table reads, and halving them finds the least.
+// They are counted without a sign, since the rowids run from far below 0 to far above.
 std::optional<std::int64_t> Sqlite::readsAgain(const std::string& probe, std::int64_t failed) {
-    const auto reads = [&](std::int64_t from) {
-        std::vector<Row> ignored;
-        return isDone(read(probe, {from}, ignored));
+    const auto at = [failed](std::uint64_t past) {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(failed) + past);
     };
-    std::int64_t step = 1;
-    for (; !reads(failed + step); step *= 2) {
-        failed += step;
-        if (step > (maxRowid - failed) / 2)
+    const auto reads = [&](std::uint64_t past) {
+        std::vector<Row> ignored;
+        return isDone(read(probe, {at(past)}, ignored));
+    };
+    const std::uint64_t room = static_cast<std::uint64_t>(maxRowid) - static_cast<std::uint64_t>(failed);
+    std::uint64_t failing = 0;
+    std::uint64_t step = 1;
+    for (; !reads(failing + step); step *= 2) {
+        failing += step;
+        if (step > (room - failing) / 2)
             return std::nullopt;
     }
-    std::int64_t reading = failed + step;
-    while (reading - failed > 1) {
-        const std::int64_t middle = failed + (reading - failed) / 2;
-        (reads(middle) ? reading : failed) = middle;
+    std::uint64_t reading = failing + step;
+    while (reading - failing > 1) {
+        const std::uint64_t middle = failing + (reading - failing) / 2;
+        (reads(middle) ? reading : failing) = middle;
     }
-    return reading;
+    return at(reading);
 }
 
 bool moveAside(const std::filesystem::path& file, std::string_view what, std::string_view then) {

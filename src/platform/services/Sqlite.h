@@ -35,6 +35,8 @@ public:
     std::vector<Row> readable(const std::string& table, const std::string& columns);
 
 private:
+    // Whether the statement's tables and columns are there to be read.
+    bool prepares(const std::string& sql);
     // Adds the rows it reads, and gives the code that ended the reading.
     int read(const std::string& sql, const Row& parameters, std::vector<Row>& rows);
     // The least rowid past one that read or failed from which the table reads again, if there is one.
