@@ -30,8 +30,6 @@ void Game::allFrames() {
     fleet.move();
     infoBar.updateScore();
     playfield.clouds.move(airfield().wind);
-    if (levels.modeChosen())
-        autosave.playFrame();
 }
 
 void Game::updateTick() {

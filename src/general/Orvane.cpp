@@ -22,6 +22,7 @@ Orvane::Orvane(Platform& platform) : game(add<Game>(platform)) {
 }
 
 void Orvane::enterFrame() {
+    const bool inPlay = !game.paused() && game.levels.modeChosen();
     if (!game.paused()) {
         frameCount = (frameCount + 1) % 32;
         game.allFrames();
@@ -30,6 +31,7 @@ void Orvane::enterFrame() {
         else if (frameCount % 4 == 2)
             game.fleet.separate();
     }
+    game.autosave.frame(inPlay);
     game.showAircraft();
 }
 

@@ -6,16 +6,19 @@ namespace orvane {
 
 namespace {
 
-constexpr int minuteOfPlay = 60 * Clock::framesPerSecond;
+constexpr int minute = 60 * Clock::framesPerSecond;
 
 } // namespace
 
-void Autosave::playFrame() {
+void Autosave::frame(bool inPlay) {
     if (store.flushes() != flushesSeen) {
         flushesSeen = store.flushes();
-        framesSinceFlush = 0;
+        framesOfPlay = 0;
+        frames = 0;
     }
-    if (++framesSinceFlush >= minuteOfPlay && store.changed())
+    framesOfPlay += inPlay ? 1 : 0;
+    ++frames;
+    if ((framesOfPlay >= minute && store.changed()) || (frames >= minute && store.failed()))
         store.flushAside();
 }
 

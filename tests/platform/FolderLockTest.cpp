@@ -24,6 +24,21 @@ std::string refusal(const std::filesystem::path& folder) {
     return "";
 }
 
+// A copy of the game that plays on the saves that it locked.
+struct Copy {
+    explicit Copy(const std::filesystem::path& saves) : lock(saves), storage(saves, &lock) {}
+
+    void play(int movements) {
+        store.setNumber("movements", movements);
+        store.flushAside();
+        store.flush();
+    }
+
+    FolderLock lock;
+    SqliteStorage storage;
+    Store& store = storage.open("game");
+};
+
 TEST(FolderLock, ASecondCopyIsRefusedWhileTheFirstRuns) {
     const ScratchFolder folder;
     const auto saves = folder.path / "saves";
@@ -65,15 +80,8 @@ TEST(FolderLock, ACopyThatWasKilledLetsGo) {
 TEST(FolderLock, AFolderDeletedDuringPlayIsTakenAgainUnlessAnotherCopyTookIt) {
     const ScratchFolder folder;
     const auto saves = folder.path / "saves";
-    FolderLock lock(saves);
-    SqliteStorage storage(saves, &lock);
-    Store& store = storage.open("game");
-    store.setText("kept", "from the start");
-    const auto play = [&store](int movements) {
-        store.setNumber("movements", movements);
-        store.flushAside();
-        store.flush();
-    };
+    Copy copy(saves);
+    copy.store.setText("kept", "from the start");
     const auto expectSaved = [&saves](int movements) {
         EXPECT_NE(refusal(saves), "") << movements;
         SqliteStorage onDisk(saves);
@@ -81,17 +89,40 @@ TEST(FolderLock, AFolderDeletedDuringPlayIsTakenAgainUnlessAnotherCopyTookIt) {
         EXPECT_EQ(onDisk.open("game").text("kept"), "from the start") << movements;
     };
     std::filesystem::remove_all(saves);
-    play(1);
+    copy.play(1);
     expectSaved(1);
 
     std::filesystem::remove_all(saves);
     {
         const FolderLock other(saves);
-        play(2);
+        copy.play(2);
         EXPECT_FALSE(std::filesystem::exists(saves / "game.sqlite"));
     }
-    play(3);
+    copy.play(3);
     expectSaved(3);
+}
+
+// A second copy may take a folder made anew while the first played on, and save there. The first must not undo that
+// when it takes the folder back, nor keep it from a copy that starts later.
+TEST(FolderLock, ACopyThatLostItsFolderWritesNothingOverWhatAnotherSavedThere) {
+    const ScratchFolder folder;
+    const auto saves = folder.path / "saves";
+    Copy copy(saves);
+    copy.store.setNumber("best", 0);
+    copy.store.flush();
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directory(saves);
+    Copy(saves).store.setNumber("best", 18);
+    testing::internal::CaptureStderr();
+    for (int movements = 1; movements <= 3; ++movements)
+        copy.play(movements);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(refusal(saves), "");
+    SqliteStorage onDisk(saves);
+    EXPECT_EQ(onDisk.open("game").number("best"), 18);
+    EXPECT_FALSE(onDisk.open("game").has("movements"));
+    EXPECT_THAT(told, testing::StartsWith("Orvane: another copy of the game has saved in " + saves.string() + " "));
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
 }
 
 // Started from a menu, the game has no terminal in which to say why it does not appear.

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <thread>
 
 namespace orvane {
@@ -282,6 +283,56 @@ TEST_F(SavedStore, AFlushMovesAsideAFileThatBecameNoDatabaseAndWritesEveryValue)
     }
 }
 
+// Pages of a store that once held more lie free in its file. A fault that writes over the first of them, or over a
+// page of the table, costs only the rows on it: the others go to a fresh file at once. One over the page from which
+// the table is reached costs all of them, and the file is kept aside as ever.
+TEST_F(SavedStore, ADamagedPageCostsOnlyWhatItHeld) {
+    const auto file = folder.path / "game.sqlite";
+    const auto firstFree = [&file] {
+        std::array<unsigned char, 4> number{};
+        std::ifstream(file, std::ios::binary).seekg(32).read(reinterpret_cast<char*>(number.data()), number.size());
+        return std::int64_t{number[0]} << 24 | number[1] << 16 | number[2] << 8 | number[3];
+    };
+    const auto pageOf = [&file](const std::string& query) {
+        return [&file, query] { return std::get<std::int64_t>(Sqlite(file).run(query).at(0).at(0)); };
+    };
+    const std::vector<std::tuple<std::string, std::function<std::int64_t()>, int>> pages{
+        {"the first free page", firstFree, 0},
+        {"a page of the table",
+         pageOf("SELECT pageno FROM dbstat WHERE name = 'store' AND pagetype = 'leaf' LIMIT 1 OFFSET 20"), 1},
+        {"the table's first page", pageOf("SELECT rootpage FROM sqlite_master WHERE name = 'store'"), rowCount}};
+    int number = 0;
+    for (const auto& [what, page, lost] : pages) {
+        std::filesystem::remove(file);
+        save(1);
+        Sqlite(file).run("INSERT INTO store SELECT key || ' more', value FROM store");
+        Sqlite(file).run("DELETE FROM store WHERE key LIKE '% more'");
+        const std::int64_t damaged = page();
+        ASSERT_GT(damaged, 1) << what;
+        std::string bytes(4096, 0);
+        std::mt19937 random(7);
+        std::ranges::generate(bytes, [&random] { return static_cast<char>(random()); });
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp((damaged - 1) * 4096) << bytes;
+        const std::string before = folder.read("game.sqlite");
+
+        SqliteStorage storage(folder.path);
+        const Store& store = storage.open("game");
+        EXPECT_EQ(folder.read("game.sqlite.damaged-" + std::to_string(++number)), before) << what;
+        // As a killed game would leave it.
+        std::vector<Sqlite::Row> onDisk;
+        if (std::filesystem::exists(file)) {
+            onDisk = Sqlite(file).run("SELECT key FROM store WHERE value = ?", {row(1)});
+            EXPECT_EQ(Sqlite(file).run("PRAGMA integrity_check"), std::vector<Sqlite::Row>{{"ok"}}) << what;
+        }
+        EXPECT_EQ(std::ssize(onDisk), rowCount - lost) << what;
+        EXPECT_EQ(store.has("generation"), lost < rowCount) << what;
+        int read = 0;
+        for (int i = 0; i < rowCount; ++i)
+            read += store.text(std::to_string(i)) == row(1) ? 1 : 0;
+        EXPECT_EQ(read, rowCount - lost) << what;
+    }
+}
+
 TEST_F(SavedStore, AFullDiskLeavesTheOldDataAndALaterFlushCatchesUp) {
     save(1);
     SqliteStorage storage(folder.path);
@@ -301,6 +352,32 @@ TEST_F(SavedStore, AFullDiskLeavesTheOldDataAndALaterFlushCatchesUp) {
     EXPECT_EQ(saved(), 1);
     store.flush();
     EXPECT_EQ(saved(), 2);
+}
+
+// Whatever stops a write, at once or aside, what it was to bring stays changed until a flush finds the disk working.
+TEST_F(SavedStore, AFailedWriteLeavesItsValuesChanged) {
+    const auto inTheWay = folder.path / "game.sqlite-journal";
+    save(1);
+    for (const bool aside : {false, true}) {
+        const int generation = aside ? 3 : 2;
+        SqliteStorage storage(folder.path);
+        Store& store = storage.open("game");
+        fill(store, generation);
+        std::filesystem::create_directory(inTheWay);
+        if (aside)
+            store.flushAside();
+        else
+            store.flush();
+        // Until the write aside ends, it may still bring them.
+        for (int tries = 0; tries < 500 && !store.changed(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(store.changed()) << (aside ? "aside" : "at once");
+        std::filesystem::remove(inTheWay);
+        EXPECT_EQ(saved(), generation - 1);
+        store.flush();
+        EXPECT_FALSE(store.changed()) << (aside ? "aside" : "at once");
+        EXPECT_EQ(saved(), generation);
+    }
 }
 
 TEST_F(SavedStore, AProcessKilledInMidFlushLeavesTheOldOrTheNewData) {

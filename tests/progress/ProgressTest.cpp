@@ -24,7 +24,13 @@ using testing::IsEmpty;
 // Keeps a copy of what a restart would find.
 class MemoryStore : public Store {
 public:
-    void save() override { flushed = values; }
+    void save() override {
+        lost = full;
+        if (!full)
+            flushed = values;
+    }
+    // As a full disk would, it keeps nothing while `full`.
+    [[nodiscard]] bool failed() const override { return lost; }
     // As a disk still busy with the last flush aside would, it leaves the values for later while `busy`.
     bool saveAside() override {
         if (!busy)
@@ -34,11 +40,13 @@ public:
     void restart() { values = flushed; }
 
     bool busy = false;
+    bool full = false;
 
     using Store::values;
 
 private:
     decltype(values) flushed;
+    bool lost = false;
 };
 
 class Progress : public testing::Test {
@@ -268,7 +276,7 @@ TEST_F(Progress, AutosaveFlushesAMinuteOfPlayAfterTheLastFlush) {
     Autosave autosave(store);
     const auto flushesAfter = [&](double seconds) {
         for (int frame = 0; frame < seconds * Clock::framesPerSecond; ++frame)
-            autosave.playFrame();
+            autosave.frame(true);
         return store.flushes();
     };
     const int before = store.flushes();
@@ -295,7 +303,7 @@ TEST_F(Progress, AutosaveTriesAgainWhereTheDiskWasBusy) {
     Autosave autosave(store);
     const auto playFor = [&](double seconds) {
         for (int frame = 0; frame < seconds * Clock::framesPerSecond; ++frame)
-            autosave.playFrame();
+            autosave.frame(true);
     };
     career.countMovement({.airport = &KLAS});
     store.busy = true;
@@ -305,6 +313,29 @@ TEST_F(Progress, AutosaveTriesAgainWhereTheDiskWasBusy) {
     playFor(60);
     store.restart();
     EXPECT_EQ(career.totalMovements(), 1);
+}
+
+// A write that failed is made again a minute after the last flush, in play or not, until one succeeds.
+TEST_F(Progress, AutosaveTriesAgainAfterAFailedWriteInPlayOrNot) {
+    Autosave autosave(store);
+    const auto after = [&](double seconds, bool inPlay) {
+        for (int frame = 0; frame < seconds * Clock::framesPerSecond; ++frame)
+            autosave.frame(inPlay);
+        return store.flushes();
+    };
+    career.countMovement({.airport = &KLAS});
+    store.full = true;
+    const int failing = after(60, true);
+    EXPECT_TRUE(store.changed());
+    EXPECT_EQ(after(60, false), failing + 1) << "still";
+    store.full = false;
+    EXPECT_EQ(after(59, false), failing + 1);
+    EXPECT_EQ(after(1, false), failing + 2);
+    store.restart();
+    EXPECT_EQ(career.totalMovements(), 1);
+
+    store.setNumber("receivedMessageNumber", 1);
+    EXPECT_EQ(after(180, false), failing + 2) << "what changed while still waits for play";
 }
 
 // A tool that declared the table's values to be text gives every one of them back as text.

@@ -17,6 +17,21 @@ protected:
         return crashed.path;
     }
 
+    [[nodiscard]] int onDisk(std::string_view key) const {
+        SqliteStorage storage(data);
+        return saved::count(storage.open(saved::mainStore), key);
+    }
+
+    // The disk is written beside the game, which plays far faster than real time here, so it is given a moment.
+    [[nodiscard]] bool reachesTheDisk(std::string_view key, int count) const {
+        for (int tries = 0; tries < 500; ++tries) {
+            if (onDisk(key) >= count)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
     ScratchFolder folder;
     const std::filesystem::path data = folder.path;
     ScratchFolder crashed;
@@ -80,19 +95,6 @@ TEST_F(WholeCareer, AWonMove100IsSavedAtOnceWithItsLastMovement) {
 TEST_F(WholeCareer, ContinuousPlayIsSavedAsItGoes) {
     Session first(1, data);
     playContinuously(first);
-    const auto onDisk = [this](std::string_view key) {
-        SqliteStorage storage(data);
-        return saved::count(storage.open(saved::mainStore), key);
-    };
-    // The disk is written beside the game, which plays far faster than real time here, so it is given a moment.
-    const auto reachesTheDisk = [&](std::string_view key, int count) {
-        for (int tries = 0; tries < 500; ++tries) {
-            if (onDisk(key) >= count)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    };
     // Each second, the count of a minute and a second before must have reached the disk.
     std::vector<int> counted;
     for (int second = 0; second < 10 * 60; ++second) {
@@ -112,6 +114,28 @@ TEST_F(WholeCareer, ContinuousPlayIsSavedAsItGoes) {
     first.game.unPause();
     first.frames(60 * Clock::framesPerSecond);
     EXPECT_TRUE(reachesTheDisk("receivedMessageNumber", 1));
+}
+
+// A disk that failed in play and works again while the game stands paused gets what the shift brought within a
+// minute, before the game is killed.
+TEST_F(WholeCareer, WhatAFailedWriteWasToBringReachesTheDiskInAPause) {
+    Session first(1, data);
+    playContinuously(first);
+    first.frames(3000);
+    first.game.sharedObject.flush();
+    const auto inTheWay = data / (std::string(saved::mainStore) + ".sqlite-journal");
+    std::filesystem::create_directory(inTheWay);
+    first.frames(4000);
+    first.autopilot = false;
+    first.game.pause();
+    // As a setting changed in the pause would; it waits for any write under way, and fails as that did.
+    first.game.sharedObject.flush();
+    std::filesystem::remove(inTheWay);
+    const int held = first.game.career.totalMovements();
+    ASSERT_LT(onDisk(saved::totalMovements), held);
+    first.frames(60 * Clock::framesPerSecond);
+    EXPECT_TRUE(reachesTheDisk(saved::totalMovements, held));
+    EXPECT_EQ(Session(2, afterACrash()).game.career.totalMovements(), held);
 }
 
 // Whatever the game still holds outlives bytes written over its saves.

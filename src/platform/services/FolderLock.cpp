@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iostream>
 #include <stdexcept>
+#include <utility>
 
 namespace orvane {
 namespace {
@@ -29,28 +31,46 @@ FolderLock::~FolderLock() {
         close(descriptor);
 }
 
-void FolderLock::hold() {
+bool FolderLock::hold() {
     const std::scoped_lock one(guard);
     // While the folder is held open, no folder made since can have its number.
-    if (folder.empty() || (descriptor >= 0 && sameFolder(descriptor, folder)))
-        return;
+    if (gone || folder.empty() || (descriptor >= 0 && sameFolder(descriptor, folder)))
+        return !gone;
     std::error_code unknown;
     std::filesystem::create_directories(folder, unknown);
     // Not inherited, or a browser that the game opened could keep the folder after the game has gone.
     const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (opened < 0)
-        return;
+        return true;
     if (flock(opened, LOCK_EX | LOCK_NB) != 0) {
         const bool byAnother = errno == EWOULDBLOCK;
         close(opened);
         if (byAnother)
             throw std::runtime_error("another copy of the game is using the saves in " + folder.string() +
                                      "; close it first");
-        return;
+        return true;
     }
     if (descriptor >= 0)
         close(descriptor);
     descriptor = opened;
+    ++taken;
+    return true;
+}
+
+int FolderLock::takings() {
+    const std::scoped_lock one(guard);
+    return taken;
+}
+
+void FolderLock::letGo() {
+    const std::scoped_lock one(guard);
+    if (std::exchange(gone, true))
+        return;
+    if (descriptor >= 0)
+        close(descriptor);
+    descriptor = -1;
+    std::cerr << "Orvane: another copy of the game has saved in " << folder.string()
+              << " since this one lost hold of it; this one saves nothing more there\n";
 }
 
 } // namespace orvane

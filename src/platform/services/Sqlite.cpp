@@ -1,6 +1,7 @@
 #include "platform/services/Sqlite.h"
 
 #include <iostream>
+#include <limits>
 
 namespace orvane {
 namespace {
@@ -13,6 +14,12 @@ int bindValue(sqlite3_stmt* statement, int index, const Sqlite::Value& value) {
     if (const auto* text = std::get_if<std::string>(&value))
         return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), nullptr);
     return sqlite3_bind_null(statement, index);
+}
+
+constexpr std::int64_t maxRowid = std::numeric_limits<std::int64_t>::max();
+
+bool isDone(int code) {
+    return code == SQLITE_OK || code == SQLITE_DONE;
 }
 
 Sqlite::Value column(sqlite3_stmt* statement, int index) {
@@ -39,20 +46,79 @@ Sqlite::Sqlite(const std::filesystem::path& file) {
 }
 
 std::vector<Sqlite::Row> Sqlite::run(const std::string& sql, const Row& parameters) {
-    sqlite3_stmt* prepared = nullptr;
-    check(sqlite3_prepare_v2(database.get(), sql.c_str(), -1, &prepared, nullptr));
-    const Owned<sqlite3_stmt, sqlite3_finalize> statement(prepared);
-    for (int i = 0; i < std::ssize(parameters); ++i)
-        check(bindValue(prepared, i + 1, parameters[i]));
     std::vector<Row> rows;
-    int code = SQLITE_OK;
+    check(read(sql, parameters, rows));
+    return rows;
+}
+
+std::vector<Sqlite::Row> Sqlite::readable(const std::string& table, const std::string& columns) {
+    const std::string from = " FROM " + table + " WHERE rowid >= ? ORDER BY rowid";
+    const std::string all = "SELECT rowid, " + columns + from;
+    const std::string probe = "SELECT rowid" + from + " LIMIT 1";
+    std::vector<Row> rows;
+    if (!prepares(all))
+        return rows;
+    std::int64_t start = std::numeric_limits<std::int64_t>::min();
+    while (true) {
+        const std::size_t before = rows.size();
+        if (isDone(read(all, {start}, rows)))
+            return rows;
+        // The last rowid that read, or the one from which nothing did.
+        const auto* done = rows.size() > before ? std::get_if<std::int64_t>(&rows.back()[0]) : &start;
+        const auto next = done && *done < maxRowid ? readsAgain(probe, *done) : std::nullopt;
+        if (!next)
+            return rows;
+        start = *next;
+    }
+}
+
+bool Sqlite::prepares(const std::string& sql) {
+    sqlite3_stmt* prepared = nullptr;
+    const int code = sqlite3_prepare_v2(database.get(), sql.c_str(), -1, &prepared, nullptr);
+    sqlite3_finalize(prepared);
+    return isDone(code);
+}
+
+int Sqlite::read(const std::string& sql, const Row& parameters, std::vector<Row>& rows) {
+    sqlite3_stmt* prepared = nullptr;
+    int code = sqlite3_prepare_v2(database.get(), sql.c_str(), -1, &prepared, nullptr);
+    const Owned<sqlite3_stmt, sqlite3_finalize> statement(prepared);
+    for (int i = 0; isDone(code) && i < std::ssize(parameters); ++i)
+        code = bindValue(prepared, i + 1, parameters[i]);
+    if (!isDone(code))
+        return code;
     while ((code = sqlite3_step(prepared)) == SQLITE_ROW) {
         Row& row = rows.emplace_back();
         for (int i = 0; i < sqlite3_column_count(prepared); ++i)
             row.push_back(column(prepared, i));
     }
-    check(code);
-    return rows;
+    return code;
+}
+
+// Steps that double from where it failed find a rowid from which the table reads, and halving them finds the least.
+// They are counted without a sign, since the rowids run from far below 0 to far above.
+std::optional<std::int64_t> Sqlite::readsAgain(const std::string& probe, std::int64_t failed) {
+    const auto at = [failed](std::uint64_t past) {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(failed) + past);
+    };
+    const auto reads = [&](std::uint64_t past) {
+        std::vector<Row> ignored;
+        return isDone(read(probe, {at(past)}, ignored));
+    };
+    const std::uint64_t room = static_cast<std::uint64_t>(maxRowid) - static_cast<std::uint64_t>(failed);
+    std::uint64_t failing = 0;
+    std::uint64_t step = 1;
+    for (; !reads(failing + step); step *= 2) {
+        failing += step;
+        if (step > (room - failing) / 2)
+            return std::nullopt;
+    }
+    std::uint64_t reading = failing + step;
+    while (reading - failing > 1) {
+        const std::uint64_t middle = failing + (reading - failing) / 2;
+        (reads(middle) ? reading : failing) = middle;
+    }
+    return at(reading);
 }
 
 bool moveAside(const std::filesystem::path& file, std::string_view what, std::string_view then) {
@@ -67,7 +133,7 @@ bool moveAside(const std::filesystem::path& file, std::string_view what, std::st
 }
 
 void Sqlite::check(int code) const {
-    if (code != SQLITE_OK && code != SQLITE_DONE)
+    if (!isDone(code))
         throw Error(code, sqlite3_errmsg(database.get()));
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -28,7 +29,18 @@ public:
     // Runs one statement with its parameters bound.
     std::vector<Row> run(const std::string& sql, const Row& parameters = {});
 
+    // The rows of a table that still read where pages of its file are damaged, in the order of their rowids, each
+    // with its rowid first and then those columns. A damaged page costs the rows on it and those reached only through
+    // it; a table or a column that can't be found, all of them.
+    std::vector<Row> readable(const std::string& table, const std::string& columns);
+
 private:
+    // Whether the statement's tables and columns are there to be read.
+    bool prepares(const std::string& sql);
+    // Adds the rows it reads, and gives the code that ended the reading.
+    int read(const std::string& sql, const Row& parameters, std::vector<Row>& rows);
+    // The least rowid past one that read or failed from which the table reads again, if there is one.
+    std::optional<std::int64_t> readsAgain(const std::string& probe, std::int64_t failed);
     void check(int code) const;
 
     Owned<sqlite3, sqlite3_close> database;

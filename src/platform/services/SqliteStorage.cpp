@@ -79,17 +79,30 @@ bool noDatabase(const Sqlite::Error& fault) {
     return fault.code == SQLITE_CORRUPT || fault.code == SQLITE_NOTADB;
 }
 
+// Keeps the rows of the game's form, in order, so that of two rows with the same key the later stands.
+void keep(std::map<std::string, Store::Value, std::less<>>& values, const Sqlite::Value& key,
+          const Sqlite::Value& value) {
+    if (const auto found = fromColumn(value); found && std::holds_alternative<std::string>(key))
+        values[std::get<std::string>(key)] = *found;
+}
+
 class SqliteStore : public Store {
 public:
-    SqliteStore(fs::path path, FolderLock* lock) : file(std::move(path)), lock(lock) {
+    SqliteStore(fs::path path, FolderLock* lock)
+        : file(std::move(path)), lock(lock), takings(lock ? lock->takings() : 0) {
         try {
             load();
         } catch (const Sqlite::Error& fault) {
-            values.clear();
             // At a start, one without the table and its columns is no save either.
             const bool damaged = noDatabase(fault) || fault.code == SQLITE_ERROR;
-            if (!damaged || !moveAside(file, "the saved data"))
+            values = damaged ? readable() : decltype(values){};
+            if (!damaged || !moveAside(file, "the saved data")) {
+                values.clear();
                 giveUp(fault.what());
+            } else if (!values.empty()) {
+                // What still read is the store now, and a fresh file holds it from the start.
+                save();
+            }
         }
     }
 
@@ -104,10 +117,10 @@ public:
         Attempt done = attempt(take());
         // Every value is at hand here, so a file that turns out to lack the rest gets them at once.
         if (done.stale) {
-            settle(std::move(done));
+            settle(done);
             done = attempt(take());
         }
-        settle(std::move(done));
+        settle(done);
     }
 
     // A write that is still under way has the disk to itself; what this one would have written is left changed, for
@@ -117,8 +130,15 @@ public:
             return false;
         settle();
         if (due())
-            underWay = std::async(std::launch::async, [this, batch = take()] { return attempt(batch); });
+            underWay = std::async(std::launch::async, [this, batch = take()] { return attempt(batch); }).share();
         return true;
+    }
+
+    // A write under way may still bring what it took.
+    [[nodiscard]] bool failed() const override {
+        if (underWay.valid())
+            return underWay.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !underWay.get().wrote();
+        return unwritten;
     }
 
 private:
@@ -133,10 +153,20 @@ private:
         if (database.run("PRAGMA integrity_check(1)") != std::vector<Sqlite::Row>{{"ok"}})
             throw Sqlite::Error(SQLITE_CORRUPT, "it is damaged");
         for (const Sqlite::Row& row : database.run("SELECT key, value FROM store"))
-            if (const auto value = fromColumn(row[1]); value && std::holds_alternative<std::string>(row[0]))
-                values[std::get<std::string>(row[0])] = *value;
+            keep(values, row[0], row[1]);
         whole = !writable(database);
         stamp = stampOf(file);
+    }
+
+    // Of a damaged file, the rows that still read.
+    [[nodiscard]] decltype(values) readable() const {
+        decltype(values) found;
+        try {
+            for (const Sqlite::Row& row : Sqlite(file).readable("store", "key, value"))
+                keep(found, row[1], row[2]);
+        } catch (const Sqlite::Error&) {
+        }
+        return found;
     }
 
     [[nodiscard]] bool due() const { return !file.empty() && (whole || !changedKeys.empty()); }
@@ -146,11 +176,12 @@ private:
         decltype(values) rows;
         bool whole;
         std::optional<Stamp> stamp; // of the file that the rows add to
+        int takings;                // of the folder's lock, when the store last read or wrote the file
     };
 
     Batch take() {
         whole = whole || stampOf(file) != stamp;
-        Batch batch{{}, whole, stamp};
+        Batch batch{{}, whole, stamp, takings};
         if (whole)
             batch.rows = values;
         else
@@ -163,28 +194,51 @@ private:
     // What came of a write. It reads nothing that the game changes, so it may run on another thread.
     struct Attempt {
         std::optional<Stamp> stamp;
+        int takings = 0;
         std::optional<std::string> fault;
         bool stale = false; // it found the file otherwise than the last write left it, with only what changed
+        bool letGo = false; // the folder, for good
+
+        [[nodiscard]] bool wrote() const { return !fault && !stale && !letGo; }
     };
 
     Attempt attempt(const Batch& batch) const {
         try {
+            if (lock && !holdFolder(batch))
+                return {.letGo = true};
+            const int taken = lock ? lock->takings() : 0;
             if (!write(batch))
                 return {.stale = true};
-            return {.stamp = stampOf(file)};
+            return {.stamp = stampOf(file), .takings = taken};
         } catch (const std::runtime_error& fault) {
             return {.fault = fault.what()};
         }
     }
 
-    void settle(Attempt done) {
-        if (!done.fault && !done.stale) {
+    // False where this copy lets go of the folder. Another copy may have saved in a folder that was made anew while
+    // this one did not hold it: a file there that this store did not leave is that copy's, and must not be undone.
+    bool holdFolder(const Batch& batch) const {
+        if (!lock->hold())
+            return false;
+        if (const auto found = stampOf(file); lock->takings() != batch.takings && found && found != batch.stamp) {
+            lock->letGo();
+            return false;
+        }
+        return true;
+    }
+
+    void settle(const Attempt& done) {
+        if (done.letGo) {
+            file.clear();
+        } else if (done.wrote()) {
             stamp = done.stamp;
+            takings = done.takings;
             whole = false;
         } else {
             changedKeys.merge(handed);
             whole = whole || done.stale;
         }
+        unwritten = !file.empty() && !done.wrote();
         handed.clear();
         if (done.fault && !std::exchange(complained, true))
             std::cerr << "Orvane: cannot save to " << file.string() << ": " << *done.fault << '\n';
@@ -193,15 +247,13 @@ private:
     // Waits for a write under way.
     void settle() {
         if (underWay.valid())
-            settle(underWay.get());
+            settle(std::exchange(underWay, {}).get());
     }
 
     // False, with nothing written, where the rows are only what changed and the file is not as the last write left
     // it. A file that is no database is moved aside, as a start would, so a new one takes the rows only if they are
     // all.
     bool write(const Batch& batch) const {
-        if (lock)
-            lock->hold();
         fs::create_directories(file.parent_path());
         try {
             return writeInto(batch);
@@ -245,11 +297,13 @@ private:
 
     fs::path file;
     FolderLock* lock;
+    int takings;
     bool whole = true; // the next write must bring every value
     std::optional<Stamp> stamp;
     decltype(changedKeys) handed; // to a write under way, and given back if it fails
+    bool unwritten = false;       // by the last write that ended
     bool complained = false;
-    std::future<Attempt> underWay;
+    std::shared_future<Attempt> underWay;
 };
 
 } // namespace

@@ -35,8 +35,10 @@ public:
     // The same, but the disk may be left to another thread, lest a slow one hold up a frame. A flush at once waits for
     // that to end; another flush aside, while it runs, leaves it be.
     void flushAside();
-    // Whether a value was set since the last flush.
-    [[nodiscard]] bool changed() const { return unflushed; }
+    // Whether a value was set since the last flush, or is still to be written after a write that failed.
+    [[nodiscard]] bool changed() const { return unflushed || failed(); }
+    // Whether the last write that ended failed, so that what it was to bring waits for the next flush.
+    [[nodiscard]] virtual bool failed() const { return false; }
     // How many flushes were asked for, so that one who flushes now and then can tell when another did.
     [[nodiscard]] int flushes() const { return flushCount; }
 
