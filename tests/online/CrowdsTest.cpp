@@ -1,0 +1,54 @@
+#include "online/Clients.h"
+#include "online/ScoreProtocol.h"
+#include "online/Servers.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+class ScoreServerCrowds : public testing::Test {
+protected:
+    int status(const std::string& target) {
+        httplib::Client client(server->address);
+        client.set_read_timeout(10);
+        const auto result = client.Get(target);
+        return result ? result->status : -1;
+    }
+
+    ScratchFolder folder;
+    const std::filesystem::path file = folder.path / "scores.sqlite";
+    std::optional<ServerProcess> server{file};
+};
+
+// A crowd larger than the server's room and the kernel's queue of connections together keeps that queue full, and a
+// newcomer waits seconds to connect; so the server holds as many as its files have room for, and a crowd from many
+// addresses that fits is put out only at its deadline, however many more than a thousand it is.
+TEST_F(ScoreServerCrowds, HoldsAnIdleCrowdFromManyAddressesThatItsFilesHaveRoomFor) {
+    constexpr int crowd = 1200;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_max < 4 * crowd)
+        GTEST_SKIP() << "a hard limit of " << files.rlim_max << " files";
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    std::vector<pollfd> clients;
+    for (int client = 0; client < crowd; ++client) {
+        const std::string from = "127.0." + std::to_string(1 + client / 250) + '.' + std::to_string(1 + client % 250);
+        clients.push_back({connectClient(server->port(), from.c_str()), POLLIN, 0});
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(poll(clients.data(), clients.size(), 0), 0);
+    EXPECT_EQ(status(scoreQuery(1, 1, 0)), 200);
+    for (const pollfd& client : clients)
+        close(client.fd);
+}
+
+} // namespace
+} // namespace orvane
