@@ -67,15 +67,41 @@ std::string exactly(const std::string& path) {
     return pattern;
 }
 
-// A length is decimal digits within 64 bits; the library would read a negative or a longer one as some other length.
+// A length is decimal digits within 64 bits, and the same in every field that gives one; the library would read a
+// negative or a longer one as some other length, and of several only the first.
 bool readableLengths(const Request& request) {
     const auto [first, last] = request.headers.equal_range("Content-Length");
-    return std::all_of(first, last, [](const auto& header) {
+    std::optional<std::uint64_t> agreed;
+    return std::all_of(first, last, [&agreed](const auto& header) {
         const std::string& text = header.second;
         std::uint64_t length = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-        return error == std::errc() && end == text.data() + text.size();
+        const bool readable =
+            error == std::errc() && end == text.data() + text.size() && agreed.value_or(length) == length;
+        agreed = length;
+        return readable;
     });
+}
+
+// Whether the head has a Content-Length field with no value, which the library leaves out as if it were not there.
+bool emptyLength(std::string_view head) {
+    constexpr std::string_view name = "content-length:";
+    const auto named = [&](std::string_view field) {
+        return field.size() >= name.size() &&
+               std::ranges::equal(field.substr(0, name.size()), name,
+                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    };
+    // The fields follow the request line, up to the blank line.
+    for (std::size_t end = head.find('\n'); end != std::string_view::npos;) {
+        const std::size_t start = end + 1;
+        end = head.find('\n', start);
+        const std::string_view field = head.substr(start, end - start);
+        if (field.empty() || field == "\r")
+            return false;
+        if (named(field) && field.find_first_not_of(" \t\r", name.size()) == std::string_view::npos)
+            return true;
+    }
+    return false;
 }
 
 // The routes, answering one request a connection.
@@ -83,8 +109,13 @@ struct Router : httplib::Server {
     void answer(int socket, const std::string& received) {
         Exchange exchange(socket, received);
         bool closed = false;
-        // The pages are small: a range of one would save little, and many ranges of one would multiply the reply.
-        process_request(exchange, true, closed, [](Request& request) { request.ranges.clear(); });
+        process_request(exchange, true, closed, [&received](Request& request) {
+            // The pages are small: a range of one would save little, and many ranges of one would multiply the reply.
+            request.ranges.clear();
+            // Put back to be refused with any other length that is none.
+            if (emptyLength(received))
+                request.headers.emplace("Content-Length", "");
+        });
     }
 };
 

@@ -50,5 +50,29 @@ TEST_F(ScoreServerCrowds, HoldsAnIdleCrowdFromManyAddressesThatItsFilesHaveRoomF
         close(client.fd);
 }
 
+// An empty length, or lengths that differ, leave the end of the request unknown. The same length again is the same
+// request; a list of lengths in one field is refused as any other length that is no number.
+TEST_F(ScoreServerCrowds, RefusesALengthThatIsEmptyOrDiffersFromAnother) {
+    const struct {
+        std::string fields;
+        std::string status;
+    } cases[]{
+        {"Content-Length: ", "400"},
+        {"Content-Length:", "400"},
+        {"content-length: \t", "400"},
+        {"Content-Length: 0\r\nContent-Length: ", "400"},
+        {"Content-Length: 0\r\nContent-Length: 1", "400"},
+        {"Content-Length: 3\r\nX-Between: 1\r\nContent-Length: 2", "400"},
+        {"Content-Length: 5, 5", "400"},
+        {"Content-Length: 0", "200"},
+        {"Content-Length: 4\r\nContent-Length: 4", "200"},
+        {"Content-Length: 7\r\nContent-Length: 07", "200"},
+        {"X-Content-Length: \r\nX-Empty:", "200"},
+    };
+    for (const auto& [fields, status] : cases)
+        EXPECT_EQ(reply(server->port(), "GET / HTTP/1.1\r\n" + fields + "\r\n\r\n").substr(0, 12), "HTTP/1.1 " + status)
+            << fields;
+}
+
 } // namespace
 } // namespace orvane
