@@ -11,6 +11,9 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <chrono>
+#include <mutex>
+#include <unordered_map>
 
 namespace orvane {
 namespace {
@@ -104,6 +107,38 @@ bool emptyLength(std::string_view head) {
     return false;
 }
 
+// Says each kind of failure on stderr at most once a minute, so that one that comes with every request, such as a full
+// disk, can't flood the log; the next line of a kind tells how many went unsaid since the last.
+class Complaints {
+public:
+    void say(const std::string& what);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Kind {
+        Clock::time_point said;
+        std::size_t unsaid = 0;
+    };
+
+    std::mutex mutex;
+    std::unordered_map<std::string, Kind> kinds;
+};
+
+void Complaints::say(const std::string& what) {
+    const Clock::time_point now = Clock::now();
+    const std::lock_guard lock(mutex);
+    const auto [kind, first] = kinds.try_emplace(what);
+    if (!first && now - kind->second.said < std::chrono::minutes(1)) {
+        ++kind->second.unsaid;
+        return;
+    }
+    std::cerr << "Orvane's score board: " << what;
+    if (kind->second.unsaid > 0)
+        std::cerr << " (" << kind->second.unsaid << " more unsaid since the last such line)";
+    std::cerr << '\n';
+    kind->second = {now, 0};
+}
+
 // The routes, answering one request a connection.
 struct Router : httplib::Server {
     void answer(int socket, const std::string& received) {
@@ -154,7 +189,7 @@ struct StandIn::Service {
     }
 
     void serve(const std::string& path, const char* type, std::function<std::string(const Request&)> answer) {
-        router.Get(exactly(path), [type, answer = std::move(answer)](const Request& request, Response& response) {
+        router.Get(exactly(path), [this, type, answer = std::move(answer)](const Request& request, Response& response) {
             try {
                 response.set_content(answer(request), type);
             } catch (const BadRequest& fault) {
@@ -162,12 +197,13 @@ struct StandIn::Service {
                 response.set_content(fault.what(), "text/plain");
             } catch (const std::exception& fault) {
                 response.status = 500;
-                std::cerr << "Orvane's score board: " << fault.what() << '\n';
+                complaints.say(fault.what());
             }
         });
     }
 
     ScoreTable scores;
+    Complaints complaints;
     Router router;
     // Last, so that it stops before what it serves goes.
     std::optional<Listener> listener;

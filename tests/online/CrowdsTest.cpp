@@ -2,13 +2,14 @@
 #include "online/ScoreProtocol.h"
 #include "online/Servers.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace orvane {
 namespace {
@@ -72,6 +73,23 @@ TEST_F(ScoreServerCrowds, RefusesALengthThatIsEmptyOrDiffersFromAnother) {
     for (const auto& [fields, status] : cases)
         EXPECT_EQ(reply(server->port(), "GET / HTTP/1.1\r\n" + fields + "\r\n\r\n").substr(0, 12), "HTTP/1.1 " + status)
             << fields;
+}
+
+// Each submission fails once the board's file may grow no more, as on a full disk; they cost one line between them.
+TEST_F(ScoreServerCrowds, SaysAFailureThatComesWithEveryRequestOnceAMinute) {
+    const std::filesystem::path errors = folder.path / "errors";
+    // A file of at most 40 KiB holds the fresh board, but not many scores.
+    server.emplace(file, 0, false, "ulimit -f 80; trap '' XFSZ; exec 2>'" + errors.string() + "'; ");
+    int failed = 0;
+    for (int score = 0; score < 30; ++score)
+        failed += status(submission(1, "full", score, 0)) == 500;
+    ASSERT_GE(failed, 20);
+    std::ifstream said(errors);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(said, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], testing::StartsWith("Orvane's score board: "));
 }
 
 } // namespace
