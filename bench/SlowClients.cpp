@@ -2,9 +2,10 @@
 // request in the middle of them, while it watches how many threads and files the server holds. The other crowds:
 // clients that ask for many ranges of a page and never read; clients from many addresses that connect again as soon
 // as they are put out or answered, idle, sending one byte of a request and no more, or asking for the board again
-// and again; and a burst of submissions at once; and a board of many scores of some age, or of recent ones buried
-// below older ones, read and written at once.
-// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board|buried COUNT
+// and again, or idle from an address each in many processes; and a burst of submissions at once; and a board of many
+// scores of some age, or of recent ones buried below older ones, read and written at once.
+//
+// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|spread|busy|burst|board|buried COUNT
 //            [FILE_LIMIT|DAYS_OLD|RECENT]
 
 #include <httplib.h>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -28,6 +30,7 @@
 #include <iomanip>
 #include <iostream>
 #include <latch>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -223,63 +226,120 @@ void rangeCrowd(const std::string& program, int count) {
 }
 
 struct Crowd {
-    std::string opening; // said at once on each connection
-    std::uint32_t addresses;
+    std::string opening;     // said at once on each connection
+    std::uint32_t addresses; // 0: each client from an address of its own
     std::string told;
+    int processes = 1;
+    std::chrono::milliseconds between{0}; // from one of the player's reads to the next
 };
 
-// From 127.0.0.2 on, each client connects again as soon as it is put out or answered, while a player reads with the
-// game's patience.
-void reconnectingCrowd(const std::string& program, const Crowd& kind, int count, int fileLimit) {
-    const Folder folder;
-    const Stopped stopped(program, folder.path / "scores.sqlite", static_cast<rlim_t>(fileLimit));
-    // Each waits to be connected before it says its opening, so that a full queue of the server's holds up no other.
-    const auto join = [&](std::size_t client) {
-        return pollfd{connectTo(stopped.server.port,
-                                INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(client % kind.addresses), false),
-                      POLLOUT, 0};
-    };
+// What the crowd's processes share with the one that times the player.
+struct Tally {
     std::atomic<bool> done = false;
     std::atomic<long> reconnections = 0;
+};
+
+// Seconds to connect and to the whole answer, or -1 for no answer within the wait; with the game's patience.
+std::pair<double, double> playerRead(int port, std::chrono::seconds wait) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval patience{.tv_sec = wait.count(), .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const auto began = Clock::now();
+    const auto since = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(socket);
+        return {-1, -1};
+    }
+    const double connected = since();
+    constexpr std::string_view request =
+        "GET /assets/orvane_scores/sendData.php?levelmode=1&days=1&nocache=0 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+        reply.append(buffer, static_cast<std::size_t>(got));
+    close(socket);
+    return {connected, reply.starts_with("HTTP/1.1 200") ? since() : -1};
+}
+
+// Its share of the clients, from a few threads, each connecting again as soon as it is put out or answered.
+void holdCrowd(int port, const Crowd& kind, int count, int process, Tally& tally) {
+    const auto from = [&](std::size_t client) {
+        return INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(kind.addresses == 0 ? client : client % kind.addresses);
+    };
+    // Each waits to be connected before it says its opening, so that a full queue of the server's holds up no other.
+    const auto join = [&](std::size_t client) { return pollfd{connectTo(port, from(client), false), POLLOUT, 0}; };
     // Shared among a few threads, so that the crowd is not held back by its own polling.
     constexpr std::size_t threads = 4;
+    const auto stride = threads * static_cast<std::size_t>(kind.processes);
     std::vector<std::jthread> crowd;
-    for (std::size_t first = 0; first < threads; ++first)
-        crowd.emplace_back([&, first] {
+    for (std::size_t thread = 0; thread < threads; ++thread)
+        crowd.emplace_back([&, first = static_cast<std::size_t>(process) * threads + thread] {
             std::vector<pollfd> held;
-            for (auto client = first; client < static_cast<std::size_t>(count) && !done; client += threads)
+            for (auto client = first; client < static_cast<std::size_t>(count) && !tally.done; client += stride)
                 held.push_back(join(client));
-            for (const auto until = Clock::now() + 10min; !done && Clock::now() < until;) {
+            for (const auto until = Clock::now() + 10min; !tally.done && Clock::now() < until;) {
                 poll(held.data(), held.size(), 100);
-                for (std::size_t i = 0; i < held.size() && !done; ++i) {
+                for (std::size_t i = 0; i < held.size() && !tally.done; ++i) {
                     pollfd& client = held[i];
                     if (client.events == POLLOUT && client.revents == POLLOUT) {
                         send(client.fd, kind.opening.data(), kind.opening.size(), MSG_NOSIGNAL);
                         client.events = POLLIN;
                     } else if (client.revents != 0 && (client.events == POLLOUT || closedByServer(client.fd))) {
                         close(client.fd);
-                        client = join(first + i * threads);
-                        ++reconnections;
+                        client = join(first + i * stride);
+                        ++tally.reconnections;
                     }
                 }
             }
             for (const pollfd& client : held)
                 close(client.fd);
         });
+}
+
+// From 127.0.0.2 on, each client connects again as soon as it is put out or answered, while a player reads with the
+// game's patience.
+void reconnectingCrowd(const std::string& program, const Crowd& kind, int count, int fileLimit) {
+    const Folder folder;
+    const Stopped stopped(program, folder.path / "scores.sqlite", static_cast<rlim_t>(fileLimit));
+    void* shared = mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        throw std::runtime_error("no shared memory");
+    Tally& tally = *std::construct_at(static_cast<Tally*>(shared));
+    std::vector<pid_t> processes;
+    for (int process = 0; process < kind.processes; ++process)
+        if (const pid_t child = fork(); child == 0) {
+            holdCrowd(stopped.server.port, kind, count, process, tally);
+            _exit(0);
+        } else
+            processes.push_back(child);
     std::this_thread::sleep_for(2s);
+    std::vector<double> connects;
     const auto reads = timed(
         20,
         [&] {
-            return playerRequest(stopped.server.port, "/assets/orvane_scores/sendData.php?levelmode=1&days=1&nocache=0",
-                                 15s);
+            std::this_thread::sleep_for(kind.between);
+            const auto [connected, answered] = playerRead(stopped.server.port, 15s);
+            connects.push_back(connected);
+            return answered;
         },
         90s);
-    done = true;
-    crowd.clear();
-    std::cout << label(program) << ": " << count << ' ' << kind.told << " from " << kind.addresses
-              << " addresses, connecting again"
+    tally.done = true;
+    for (const pid_t process : processes)
+        waitpid(process, nullptr, 0);
+    std::cout << label(program) << ": " << count << ' ' << kind.told << " from "
+              << (kind.addresses == 0 ? count : kind.addresses) << " addresses"
+              << (kind.processes > 1 ? " in " + std::to_string(kind.processes) + " processes" : std::string())
+              << ", connecting again"
               << (fileLimit > 0 ? " under a limit of " + std::to_string(fileLimit) + " files" : std::string())
-              << ": player's reads " << summary(reads) << "; " << reconnections << " reconnections\n";
+              << ": player's reads " << summary(reads) << "; its connections " << summary(connects) << "; "
+              << tally.reconnections << " reconnections\n";
+    munmap(shared, sizeof(Tally));
 }
 
 // Each connects and sends its submission at once; then all wait for the answer.
@@ -441,11 +501,11 @@ void run(const std::string& program, const std::string& kind, int count, int fil
 } // namespace
 
 int main(int argc, char** argv) try {
-    const std::vector<std::string_view> kinds{"slow", "idle",  "range", "reconnect", "stall",
-                                              "busy", "burst", "board", "buried"};
+    const std::vector<std::string_view> kinds{"slow",   "idle", "range", "reconnect", "stall",
+                                              "spread", "busy", "burst", "board",     "buried"};
     if (argc < 4 || argc > 5 || std::ranges::find(kinds, argv[2]) == kinds.end()) {
-        std::cerr << "usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|busy|burst|board|buried COUNT "
-                     "[FILE_LIMIT|DAYS_OLD|RECENT]\n";
+        std::cerr << "usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|spread|busy|burst|board|buried "
+                     "COUNT [FILE_LIMIT|DAYS_OLD|RECENT]\n";
         return 2;
     }
     // The crowds cost a file each here too.
@@ -468,6 +528,8 @@ int main(int argc, char** argv) try {
                           {"GET /assets/orvane_scores/sendData.php?levelmode=2&days=1&nocache=0 HTTP/1.1\r\n\r\n", 253,
                            "asking for a board again and again"},
                           count, fileLimit);
+    else if (kind == "spread")
+        reconnectingCrowd(argv[1], {"", 0, "idle", 16, 500ms}, count, fileLimit);
     else if (kind == "burst")
         burst(argv[1], count, fileLimit);
     else if (kind == "board")

@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <netdb.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -91,11 +92,14 @@ std::size_t Listener::mostWithRequests() {
 Listener::Listener(const std::string& host, int port, Answer answer)
     : answer(std::move(answer)), listening(listenOn(host, port)), mostHeld(mostClients()),
       mostWhole(mostWithRequests()) {
-    if (listening < 0 || pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-        if (listening >= 0)
-            close(listening);
+    if (listening < 0 || pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0 || (events = epoll_create1(EPOLL_CLOEXEC)) < 0) {
+        for (const int file : {listening, wake[0], wake[1]})
+            if (file >= 0)
+                close(file);
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     }
+    watch(wake[0], EPOLL_CTL_ADD, EPOLLIN);
+    watch(listening, EPOLL_CTL_ADD, EPOLLIN);
     boundPort = portOf(listening);
     threads.emplace_back([this] { gather(); });
     for (int worker = 0; worker < workerCount; ++worker)
@@ -114,18 +118,21 @@ Listener::~Listener() {
     for (const auto& [address, clients] : complete)
         for (const Client& client : clients)
             close(client.socket);
-    for (const int file : {listening, wake[0], wake[1]})
+    for (const int file : {listening, wake[0], wake[1], events})
         close(file);
 }
 
+// Its round costs what came, not what it holds, so that it keeps up with a crowd as large as its files allow.
 void Listener::gather() {
-    std::vector<pollfd> watched;
+    std::array<epoll_event, 256> happened{};
+    std::vector<bool> readable;
+    bool listened = true;
     for (;;) {
         const Clock::time_point now = Clock::now();
         const bool accepting = mayAccept(now);
-        watched.assign({{wake[0], POLLIN, 0}, {listening, static_cast<short>(accepting ? POLLIN : 0), 0}});
-        for (const Client& client : waiting)
-            watched.push_back({client.socket, POLLIN, 0});
+        if (accepting != listened)
+            watch(listening, EPOLL_CTL_MOD, accepting ? std::uint32_t{EPOLLIN} : 0U);
+        listened = accepting;
         Clock::time_point next = now + 1h;
         for (const Client& client : waiting)
             next = std::min(next, client.deadline);
@@ -134,26 +141,43 @@ void Listener::gather() {
         else if (!accepting && !waiting.empty())
             next = std::min(next, waiting.front().accepted + grace);
         const auto timeout = std::max<long>(0, std::chrono::ceil<std::chrono::milliseconds>(next - now).count());
-        if (poll(watched.data(), watched.size(), static_cast<int>(timeout)) < 0 && errno != EINTR)
+        const int count = epoll_wait(events, happened.data(), happened.size(), static_cast<int>(timeout));
+        if (count < 0 && errno != EINTR)
             break;
-        if (watched[0].revents != 0) {
-            std::array<char, 64> woken{};
-            while (read(wake[0], woken.data(), woken.size()) > 0) {
+        bool woken = false;
+        bool calling = false;
+        for (const epoll_event& event : std::span(happened.data(), static_cast<std::size_t>(std::max(count, 0)))) {
+            const auto socket = static_cast<std::size_t>(event.data.fd);
+            if (event.data.fd == wake[0])
+                woken = true;
+            else if (event.data.fd == listening)
+                calling = true;
+            else {
+                readable.resize(std::max(readable.size(), socket + 1));
+                readable[socket] = true;
+            }
+        }
+        if (woken) {
+            std::array<char, 64> drained{};
+            while (read(wake[0], drained.data(), drained.size()) > 0) {
             }
             const std::lock_guard lock(mutex);
             if (stopping)
                 break;
         }
-        std::vector<Client> still;
-        for (std::size_t i = 0; i < waiting.size(); ++i) {
-            Client& client = waiting[i];
-            if ((watched[i + 2].revents == 0 && Clock::now() < client.deadline) ||
-                (watched[i + 2].revents != 0 && readFrom(client)))
+        const Clock::time_point heardAt = Clock::now();
+        std::deque<Client> still;
+        for (Client& client : waiting) {
+            const auto socket = static_cast<std::size_t>(client.socket);
+            const bool heard = socket < readable.size() && readable[socket];
+            if (heard)
+                readable[socket] = false;
+            if ((!heard && heardAt < client.deadline) || (heard && readFrom(client)))
                 still.push_back(std::move(client));
             else if (!client.refused && headLength(client.received) <= longestHead) {
                 forget(client);
                 handOver(client);
-            } else if (!client.refused && client.received.size() > longestHead && Clock::now() < client.deadline) {
+            } else if (!client.refused && client.received.size() > longestHead && heardAt < client.deadline) {
                 refuse(client.socket);
                 client.refused = true;
                 client.received = {};
@@ -164,11 +188,16 @@ void Listener::gather() {
             }
         }
         waiting = std::move(still);
-        if (watched[1].revents != 0)
+        if (calling)
             acceptSome();
     }
     for (const Client& client : waiting)
         close(client.socket);
+}
+
+void Listener::watch(int socket, int change, std::uint32_t wanted) const {
+    epoll_event event{.events = wanted, .data = {.fd = socket}};
+    epoll_ctl(events, change, socket, &event);
 }
 
 // Whether the client is still to be waited for.
@@ -231,7 +260,8 @@ void Listener::acceptSome() {
         if (placed || holding < mostWhole) {
             if (!placed)
                 newcomer.deadline = now + grace;
-            ++holdings[newcomer.address];
+            hold(newcomer.address);
+            watch(socket, EPOLL_CTL_ADD, EPOLLIN);
             waiting.push_back(std::move(newcomer));
         } else
             close(socket);
@@ -242,12 +272,12 @@ void Listener::acceptSome() {
 // whose head has not yet been looked for since it came (in this batch). The newcomer's address gives way only when it
 // holds more than any other, and then only with a client that has had its grace. Whether it found one.
 bool Listener::makeRoomFor(const Client& newcomer, Clock::time_point batch) {
-    const auto own = holdings.find(newcomer.address);
-    const std::size_t ownCount = (own == holdings.end() ? 0 : own->second) + 1;
-    std::size_t most = 0; // of the others
-    for (const auto& [address, count] : holdings)
-        if (address != newcomer.address)
-            most = std::max(most, count);
+    const std::size_t ownCount = holdingOf(newcomer.address) + 1;
+    // Of the others: the most that any address holds, unless the newcomer's alone holds that many.
+    auto top = shares.rbegin();
+    if (top != shares.rend() && top->first == ownCount - 1 && top->second == 1)
+        ++top;
+    const std::size_t most = top == shares.rend() ? 0 : top->first;
     const bool ownGivesWay = ownCount > most;
     const auto mayGiveWay = [&](const Client& client) {
         return client.accepted < batch &&
@@ -276,17 +306,38 @@ bool Listener::makeRoomFor(const Client& newcomer, Clock::time_point batch) {
 // that came before the batch from an address that holds the most. A batch's newcomers may have put out every earlier
 // client of those addresses, and a newcomer taken then would be put out unheard.
 bool Listener::someoneMayGiveWay(Clock::time_point batch) const {
-    std::size_t most = 0;
-    for (const auto& [address, count] : holdings)
-        most = std::max(most, count);
+    const std::size_t most = shares.empty() ? 0 : shares.rbegin()->first;
     return std::ranges::any_of(
         waiting, [&](const Client& client) { return client.accepted < batch && holdings.at(client.address) == most; });
 }
 
 void Listener::forget(const Client& client) {
+    watch(client.socket, EPOLL_CTL_DEL, 0);
     const auto held = holdings.find(client.address);
+    share(held->second, false);
     if (--held->second == 0)
         holdings.erase(held);
+    else
+        share(held->second, true);
+}
+
+void Listener::hold(const std::string& address) {
+    std::size_t& count = holdings[address];
+    if (count > 0)
+        share(count, false);
+    share(++count, true);
+}
+
+void Listener::share(std::size_t count, bool more) {
+    std::size_t& addresses = shares[count];
+    addresses = more ? addresses + 1 : addresses - 1;
+    if (addresses == 0)
+        shares.erase(count);
+}
+
+std::size_t Listener::holdingOf(const std::string& address) const {
+    const auto held = holdings.find(address);
+    return held == holdings.end() ? 0 : held->second;
 }
 
 void Listener::handOver(Client& client) {

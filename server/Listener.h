@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,7 +31,8 @@ public:
     static constexpr std::chrono::milliseconds grace{50};
     static constexpr std::size_t longestHead = 16 * 1024;
     static constexpr int workerCount = 4;
-    static constexpr std::size_t mostAtAll = 1024; // connections, whatever the open-file limit
+    // Connections, whatever the open-file limit: each costs the gatherer a little in every round.
+    static constexpr std::size_t mostAtAll = 16 * 1024;
     // Left for the database's connections, one a worker and the writer's, and for the server's own.
     static constexpr std::size_t filesKept = 32;
 
@@ -60,12 +63,17 @@ private:
     };
 
     void gather();
+    void watch(int socket, int change, std::uint32_t wanted) const;
     bool readFrom(Client& client);
     [[nodiscard]] bool mayAccept(Clock::time_point now) const;
     void acceptSome();
     bool makeRoomFor(const Client& newcomer, Clock::time_point batch);
     [[nodiscard]] bool someoneMayGiveWay(Clock::time_point batch) const;
     void forget(const Client& client);
+    void hold(const std::string& address);
+    // Counts one address more or fewer among those that hold so many clients.
+    void share(std::size_t count, bool more);
+    [[nodiscard]] std::size_t holdingOf(const std::string& address) const;
     void handOver(Client& client);
     [[nodiscard]] std::size_t held() const;
     void work();
@@ -76,8 +84,10 @@ private:
     int wake[2] = {-1, -1};
     std::size_t mostHeld;
     std::size_t mostWhole;                                 // while newcomers send their requests at once
-    std::vector<Client> waiting;                           // in the order they came
+    int events = -1;                                       // what the gatherer waits on
+    std::deque<Client> waiting;                            // in the order they came
     std::unordered_map<std::string, std::size_t> holdings; // how many of them each address holds
+    std::map<std::size_t, std::size_t> shares;             // how many addresses hold each count of them
     Clock::time_point pausedUntil;
 
     mutable std::mutex mutex;

@@ -11,6 +11,9 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <chrono>
+#include <mutex>
+#include <unordered_map>
 
 namespace orvane {
 namespace {
@@ -67,15 +70,73 @@ std::string exactly(const std::string& path) {
     return pattern;
 }
 
-// A length is decimal digits within 64 bits; the library would read a negative or a longer one as some other length.
+// A length is decimal digits within 64 bits, and the same in every field that gives one; the library would read a
+// negative or a longer one as some other length, and of several only the first.
 bool readableLengths(const Request& request) {
     const auto [first, last] = request.headers.equal_range("Content-Length");
-    return std::all_of(first, last, [](const auto& header) {
+    std::optional<std::uint64_t> agreed;
+    return std::all_of(first, last, [&agreed](const auto& header) {
         const std::string& text = header.second;
         std::uint64_t length = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-        return error == std::errc() && end == text.data() + text.size();
+        const bool readable =
+            error == std::errc() && end == text.data() + text.size() && agreed.value_or(length) == length;
+        agreed = length;
+        return readable;
     });
+}
+
+// Whether the head has a Content-Length field with no value, which the library leaves out as if it were not there.
+bool emptyLength(std::string_view head) {
+    constexpr std::string_view name = "content-length:";
+    const auto named = [&](std::string_view field) {
+        return field.size() >= name.size() &&
+               std::ranges::equal(field.substr(0, name.size()), name,
+                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    };
+    // The fields follow the request line, up to the blank line.
+    for (std::size_t end = head.find('\n'); end != std::string_view::npos;) {
+        const std::size_t start = end + 1;
+        end = head.find('\n', start);
+        const std::string_view field = head.substr(start, end - start);
+        if (field.empty() || field == "\r")
+            return false;
+        if (named(field) && field.find_first_not_of(" \t\r", name.size()) == std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+// Says each kind of failure on stderr at most once a minute, so that one that comes with every request, such as a full
+// disk, can't flood the log; the next line of a kind tells how many went unsaid since the last.
+class Complaints {
+public:
+    void say(const std::string& what);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Kind {
+        Clock::time_point said;
+        std::size_t unsaid = 0;
+    };
+
+    std::mutex mutex;
+    std::unordered_map<std::string, Kind> kinds;
+};
+
+void Complaints::say(const std::string& what) {
+    const Clock::time_point now = Clock::now();
+    const std::lock_guard lock(mutex);
+    const auto [kind, first] = kinds.try_emplace(what);
+    if (!first && now - kind->second.said < std::chrono::minutes(1)) {
+        ++kind->second.unsaid;
+        return;
+    }
+    std::cerr << "Orvane's score board: " << what;
+    if (kind->second.unsaid > 0)
+        std::cerr << " (" << kind->second.unsaid << " more unsaid since the last such line)";
+    std::cerr << '\n';
+    kind->second = {now, 0};
 }
 
 // The routes, answering one request a connection.
@@ -83,8 +144,13 @@ struct Router : httplib::Server {
     void answer(int socket, const std::string& received) {
         Exchange exchange(socket, received);
         bool closed = false;
-        // The pages are small: a range of one would save little, and many ranges of one would multiply the reply.
-        process_request(exchange, true, closed, [](Request& request) { request.ranges.clear(); });
+        process_request(exchange, true, closed, [&received](Request& request) {
+            // The pages are small: a range of one would save little, and many ranges of one would multiply the reply.
+            request.ranges.clear();
+            // Put back to be refused with any other length that is none.
+            if (emptyLength(received))
+                request.headers.emplace("Content-Length", "");
+        });
     }
 };
 
@@ -123,7 +189,7 @@ struct StandIn::Service {
     }
 
     void serve(const std::string& path, const char* type, std::function<std::string(const Request&)> answer) {
-        router.Get(exactly(path), [type, answer = std::move(answer)](const Request& request, Response& response) {
+        router.Get(exactly(path), [this, type, answer = std::move(answer)](const Request& request, Response& response) {
             try {
                 response.set_content(answer(request), type);
             } catch (const BadRequest& fault) {
@@ -131,12 +197,13 @@ struct StandIn::Service {
                 response.set_content(fault.what(), "text/plain");
             } catch (const std::exception& fault) {
                 response.status = 500;
-                std::cerr << "Orvane's score board: " << fault.what() << '\n';
+                complaints.say(fault.what());
             }
         });
     }
 
     ScoreTable scores;
+    Complaints complaints;
     Router router;
     // Last, so that it stops before what it serves goes.
     std::optional<Listener> listener;

@@ -1,3 +1,4 @@
+#include "online/Clients.h"
 #include "online/ScoreProtocol.h"
 #include "online/Servers.h"
 #include "platform/services/Places.h"
@@ -6,8 +7,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -41,17 +40,7 @@ protected:
         return listed;
     }
 
-    // From any address of the loopback.
-    int connectClient(const char* from = "127.0.0.1") {
-        const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
-        inet_pton(AF_INET, from, &address.sin_addr);
-        EXPECT_EQ(bind(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        address.sin_port = htons(static_cast<std::uint16_t>(server->port()));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        return client;
-    }
+    int connectClient(const char* from = "127.0.0.1") { return orvane::connectClient(server->port(), from); }
 
     static std::string encoded(std::string_view text) {
         std::string query;
@@ -59,8 +48,6 @@ protected:
             query += {'%', "0123456789ABCDEF"[byte / 16], "0123456789ABCDEF"[byte % 16]};
         return query;
     }
-
-    static void say(int client, std::string_view text) { send(client, text.data(), text.size(), MSG_NOSIGNAL); }
 
     // A connection that has said the whole request.
     int submit(const char* from, int board, const std::string& name, int score) {
@@ -83,19 +70,7 @@ protected:
         return successes;
     }
 
-    // All that comes back until the server closes, or nothing if it says nothing for a while.
-    std::string reply(std::string_view request) {
-        const int client = connectClient();
-        const timeval patience{.tv_sec = 20, .tv_usec = 0};
-        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        say(client, request);
-        std::string received;
-        std::array<char, 4096> buffer{};
-        for (ssize_t got = 0; (got = recv(client, buffer.data(), buffer.size(), 0)) > 0;)
-            received.append(buffer.data(), static_cast<std::size_t>(got));
-        close(client);
-        return received;
-    }
+    std::string reply(std::string_view request) { return orvane::reply(server->port(), request); }
 
     ScratchFolder folder;
     const std::filesystem::path file = folder.path / "scores.sqlite";

@@ -8,8 +8,10 @@
 
 namespace orvane {
 
-ServerProcess::ServerProcess(const std::filesystem::path& scoreFile, int fileLimit, bool softOnly)
-    : output(popen(((fileLimit > 0 ? (softOnly ? "ulimit -Sn " : "ulimit -n ") + std::to_string(fileLimit) + "; "
+ServerProcess::ServerProcess(const std::filesystem::path& scoreFile, int fileLimit, bool softOnly,
+                             const std::string& setUp)
+    : output(popen((setUp +
+                    (fileLimit > 0 ? (softOnly ? "ulimit -Sn " : "ulimit -n ") + std::to_string(fileLimit) + "; "
                                    : std::string()) +
                     "echo $$; exec '" ORVANE_SERVER_PROGRAM "' --listen 127.0.0.1:0 --db '" + scoreFile.string() + "'")
                        .c_str(),

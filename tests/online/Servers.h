@@ -12,8 +12,10 @@ namespace orvane {
 // The real orvane-server in a process of its own, which is killed without warning at the end.
 class ServerProcess {
 public:
-    // Zero leaves the limit of open files as it is; otherwise it is set, and its hard limit too unless softOnly.
-    explicit ServerProcess(const std::filesystem::path& scoreFile, int fileLimit = 0, bool softOnly = false);
+    // Zero leaves the limit of open files as it is; otherwise it is set, and its hard limit too unless softOnly. The
+    // shell runs setUp before it starts the server.
+    explicit ServerProcess(const std::filesystem::path& scoreFile, int fileLimit = 0, bool softOnly = false,
+                           const std::string& setUp = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
