@@ -5,53 +5,150 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/stat.h>
-
 #include <iostream>
 
 namespace orvane {
+namespace {
+
+// SQLite would write the log into the file itself every thousand pages of it, about as many as these scores take.
+constexpr int writesPerCheckpoint = 128;
+
+constexpr std::string_view said = "Orvane's score board: ";
+
+// Empties the log into the file that the connection has open, so that no other file takes the log for its own.
+void emptyLog(Sqlite& database, const std::filesystem::path& file) {
+    if (database.run("PRAGMA wal_checkpoint(TRUNCATE)").at(0).at(0) != Sqlite::Value(std::int64_t{0}))
+        throw std::runtime_error("the old score board " + file.string() + " is still in use elsewhere");
+}
+
+// Keeps the file, with the log and its index, under the first free name that ends in .damaged-N.
+void setAside(const std::filesystem::path& file) {
+    const std::optional<std::filesystem::path> aside = moveAside(file, "the score board");
+    if (!aside)
+        return;
+    // What the damaged file left unwritten goes with it, or it would be written into the new one.
+    std::error_code failure;
+    std::filesystem::rename(logOf(file), logOf(*aside), failure);
+    std::filesystem::rename(logIndexOf(file), logIndexOf(*aside), failure);
+}
+
+} // namespace
+
+ScoreTable::~ScoreTable() {
+    // A board that another has written over must not take this one's log when the last connection closes.
+    try {
+        if (opened && !unchanged(*opened)) {
+            readers.clear();
+            letGo("leaving it as it is");
+        }
+    } catch (const std::exception& fault) {
+        std::cerr << said << fault.what() << '\n';
+    }
+}
+
+void ScoreTable::startAfreshIfDamaged(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing))
+        return;
+    try {
+        if (Sqlite(file).run("PRAGMA quick_check(1)") == std::vector<Sqlite::Row>{{"ok"}})
+            return;
+    } catch (const Sqlite::Error& fault) {
+        if (fault.code != SQLITE_CORRUPT && fault.code != SQLITE_NOTADB)
+            return;
+    }
+    setAside(file);
+}
+
+bool ScoreTable::unchanged(const BoardFiles& now) const {
+    const std::lock_guard lock(leftMutex);
+    return inMemory() || now.standAs(left);
+}
+
+bool ScoreTable::unchanged(Sqlite& through) const {
+    return inMemory() || unchanged(BoardFiles(file, through));
+}
 
 void ScoreTable::open() {
     const std::unique_lock whole(generation);
-    if (opened && stillThere())
+    if (opened && unchanged(*opened))
         return;
     readers.clear();
     if (opened) {
-        std::cerr << "Orvane's score board: " << file.string()
-                  << " was deleted or replaced; going on with the board that is there now\n";
-        // SQLite leaves the log of a file that has gone from its path where it was, and the file now there would take
-        // it for its own; so it is emptied first.
-        if (opened->run("PRAGMA wal_checkpoint(TRUNCATE)").at(0).at(0) != Sqlite::Value(std::int64_t{0}))
-            throw std::runtime_error("the old score board " + file.string() + " is still in use elsewhere");
-        opened.reset();
+        letGo("going on with the board that is there now");
+        startAfreshIfDamaged(file);
     }
+    openAtPath();
+}
+
+// The log goes into the file that the connection has open, unless another wrote over that file in place: then the log
+// belongs to what was there before, and goes too, where no other has written it since.
+void ScoreTable::letGo(std::string_view then) {
+    const BoardFiles now(file, *opened);
+    const bool writtenOver = now.writtenOverSince(left);
+    const bool inPlace = now.board && left.board && now.board->identity == left.board->identity;
+    std::cerr << said << file.string()
+              << (writtenOver ? " was written over"
+                  : inPlace   ? ": its log was deleted or replaced"
+                              : " was deleted or replaced")
+              << "; " << then << '\n';
+    if (!writtenOver)
+        emptyLog(*opened, file);
+    opened->keepLogAtClose();
+    opened.reset();
+    if (writtenOver && now.log == logLeft) {
+        std::error_code gone;
+        std::filesystem::remove(logOf(file), gone);
+        std::filesystem::remove(logIndexOf(file), gone);
+    }
+}
+
+void ScoreTable::openAtPath() {
+    while (!openedAtPath())
+        startAfreshIfDamaged(file);
+}
+
+bool ScoreTable::openedAtPath() {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     Sqlite fresh(file);
+    const std::optional<FileStamp> opening = stampOf(file);
     // Readers see the last whole write and never wait for the next one.
     if (!inMemory())
         fresh.run("PRAGMA journal_mode = WAL");
     fresh.run("PRAGMA synchronous = EXTRA");
     fresh.run("CREATE TABLE IF NOT EXISTS scores (board INTEGER, username TEXT, score INTEGER, time INTEGER) STRICT");
     indexForPeriods(fresh);
-    struct stat found {};
-    if (!inMemory() && stat(file.c_str(), &found) != 0)
-        throw std::runtime_error("the score board " + file.string() + " vanished as it was opened");
-    identity = {found.st_dev, found.st_ino};
-    opened.emplace(std::move(fresh));
+    // From here on only the server's own checkpoints write the file, and each is known.
+    fresh.run("PRAGMA wal_autocheckpoint = 0");
+    const std::optional<FileStamp> built = stampOf(file);
+    if (inMemory() || (opening && built && opening->identity == built->identity)) {
+        opened.emplace(std::move(fresh));
+        checkpoint();
+        return true;
+    }
+    // The file that the connection has open went from the path while its indexes were made.
+    std::cerr << said << file.string() << " was replaced as it was opened; opening the board that is there now\n";
+    emptyLog(fresh, file);
+    fresh.keepLogAtClose();
+    return false;
 }
 
-bool ScoreTable::stillThere() const {
-    struct stat found {};
-    return inMemory() ||
-           (stat(file.c_str(), &found) == 0 && found.st_dev == identity.device && found.st_ino == identity.inode);
+void ScoreTable::checkpoint() {
+    if (inMemory())
+        return;
+    opened->run("PRAGMA wal_checkpoint(PASSIVE)");
+    const BoardFiles now(file, *opened);
+    logLeft = now.log;
+    const std::lock_guard lock(leftMutex);
+    left = now;
 }
 
 void ScoreTable::whileCurrent(const std::function<bool()>& done) {
     for (;;) {
         {
             const std::shared_lock shared(generation);
-            if (opened && stillThere() && done())
+            if (opened && done())
                 return;
         }
         open();
@@ -75,34 +172,22 @@ void ScoreTable::giveBack(Sqlite reader) {
     readers.push_back(std::move(reader));
 }
 
-void ScoreTable::startAfreshIfDamaged(const std::filesystem::path& file) {
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing))
-        return;
-    try {
-        if (Sqlite(file).run("PRAGMA integrity_check(1)") == std::vector<Sqlite::Row>{{"ok"}})
-            return;
-    } catch (const Sqlite::Error& fault) {
-        if (fault.code != SQLITE_CORRUPT && fault.code != SQLITE_NOTADB)
-            return;
-    }
-    if (!moveAside(file, "the score board"))
-        return;
-    // What the damaged file left unwritten goes with it, or it would be written into the new one.
-    int last = 1;
-    while (std::filesystem::exists(file.string() + ".damaged-" + std::to_string(last + 1), missing))
-        ++last;
-    for (const std::string suffix : {"-wal", "-shm"})
-        std::filesystem::rename(file.string() + suffix, file.string() + ".damaged-" + std::to_string(last) + suffix,
-                                missing);
-}
-
 void ScoreTable::add(std::int64_t board, const std::string& username, std::int64_t score, std::int64_t time) {
-    // Written into a file that has gone from the path meanwhile, the score would go with it; so it is written again.
     whileCurrent([&] {
+        // A change seen before the score is written leaves no second copy of it in the log.
+        if (!inMemory() && !unchanged(BoardFiles(file)))
+            return false;
         const std::lock_guard lock(mutex);
         opened->run("INSERT INTO scores VALUES (?, ?, ?, ?)", {board, username, score, time});
-        return stillThere();
+        const BoardFiles now(file, *opened);
+        logLeft = now.log;
+        // Written into a board that another changed meanwhile, the score may be in no file at the path; so it is
+        // written again.
+        if (!unchanged(now))
+            return false;
+        if (++writes % writesPerCheckpoint == 0)
+            checkpoint();
+        return true;
     });
 }
 
@@ -114,16 +199,18 @@ std::string ScoreTable::best(std::int64_t board, std::int64_t since) {
             rows = bestSince(*opened, board, since);
             return true;
         }
+        Sqlite reader = takeReader();
         try {
-            Sqlite reader = takeReader();
+            if (!unchanged(reader))
+                return false;
             rows = bestSince(reader, board, since);
-            giveBack(std::move(reader));
         } catch (const Sqlite::Error&) {
             // A reader that came after the file went finds an empty one in its place.
-            if (stillThere())
+            if (unchanged(reader))
                 throw;
             return false;
         }
+        giveBack(std::move(reader));
         return true;
     });
     auto records = nlohmann::ordered_json::array();
