@@ -3,9 +3,10 @@
 // clients that ask for many ranges of a page and never read; clients from many addresses that connect again as soon
 // as they are put out or answered, idle, sending one byte of a request and no more, or asking for the board again
 // and again, or idle from an address each in many processes; and a burst of submissions at once; and a board of many
-// scores of some age, or of recent ones buried below older ones, read and written at once.
+// scores of some age, of recent ones buried below older ones, or of ones far ahead of the clock, read and written at
+// once.
 //
-// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|spread|busy|burst|board|buried COUNT
+// usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|spread|busy|burst|board|buried|future COUNT
 //            [FILE_LIMIT|DAYS_OLD|RECENT]
 
 #include <httplib.h>
@@ -381,8 +382,9 @@ void burst(const std::string& program, int count, int fileLimit) {
 }
 
 // One board with this many scores of 30 days, the newest so many days old, in the table as any server since the first
-// has kept it; or, where some are buried, those of the last hour, all below the rest, which are 2 to 30 days old.
-void fillBoard(const std::filesystem::path& file, int rows, int daysOld, int buried) {
+// has kept it; or, where some are buried, those of the last hour, all below the rest, which are 2 to 30 days old; or,
+// ahead, all but 10,000 of them 5 to 10 years ahead of the clock, below those, which are 31 to 60 days old.
+void fillBoard(const std::filesystem::path& file, int rows, int daysOld, int buried, bool ahead) {
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
     const auto now =
@@ -395,7 +397,12 @@ void fillBoard(const std::filesystem::path& file, int rows, int daysOld, int bur
     };
     std::string fill = "CREATE TABLE scores (board INTEGER, username TEXT, score INTEGER, time INTEGER) STRICT;"
                        "CREATE INDEX recent ON scores (board, time);";
-    if (buried == 0)
+    constexpr auto year = "365 * 86400000";
+    if (ahead)
+        fill += fillWith(10'000, "100000 + abs(random()) % 10000", "31 * 86400000 + abs(random()) % (29 * 86400000)") +
+                fillWith(rows - 10'000, "abs(random()) % 100000",
+                         std::string("-5 * ") + year + " - abs(random()) % (5 * " + year + ")");
+    else if (buried == 0)
         fill += fillWith(rows, "abs(random()) % 100000",
                          std::to_string(daysOld) + " * 86400000 + abs(random()) % (30 * 86400000 - 3600000)");
     else
@@ -410,9 +417,9 @@ void fillBoard(const std::filesystem::path& file, int rows, int daysOld, int bur
 
 // Reads of each period, then a submission to another board while four 30-day reads are running, and a player's read
 // of another board while 16 readers of this one ask again and again for its last day.
-void bigBoard(const std::string& program, int rows, int daysOld, int buried = 0) {
+void bigBoard(const std::string& program, int rows, int daysOld, int buried = 0, bool ahead = false) {
     const Folder folder;
-    fillBoard(folder.path / "scores.sqlite", rows, daysOld, buried);
+    fillBoard(folder.path / "scores.sqlite", rows, daysOld, buried, ahead);
     const auto opening = Clock::now();
     const Stopped stopped(program, folder.path / "scores.sqlite");
     const double opened = std::chrono::duration<double>(Clock::now() - opening).count();
@@ -421,10 +428,12 @@ void bigBoard(const std::string& program, int rows, int daysOld, int buried = 0)
         return playerRequest(port, "/assets/orvane_scores/sendData.php?levelmode=1&days=" + std::to_string(days) +
                                        "&nocache=0");
     };
-    std::cout << label(program) << ": a board of " << rows << " scores of 30 days, "
-              << (buried > 0     ? "the " + std::to_string(buried) + " of the last hour below all the older ones"
-                  : daysOld == 0 ? "the newest now"
-                                 : "the newest " + std::to_string(daysOld) + " days old")
+    std::cout << label(program) << ": a board of " << rows << " scores, "
+              << (ahead ? "all but 10,000 older and higher ones 5 to 10 years ahead"
+                  : buried > 0
+                      ? "of 30 days, the " + std::to_string(buried) + " of the last hour below all the older ones"
+                  : daysOld == 0 ? "of 30 days, the newest now"
+                                 : "of 30 days, the newest " + std::to_string(daysOld) + " days old")
               << ", open in " << opened << " s\n";
     for (const int days : {1, 7, 30}) {
         std::cout << "  " << days << "-day reads: " << summary(timed(5, [&] { return read(days); })) << '\n';
@@ -501,11 +510,12 @@ void run(const std::string& program, const std::string& kind, int count, int fil
 } // namespace
 
 int main(int argc, char** argv) try {
-    const std::vector<std::string_view> kinds{"slow",   "idle", "range", "reconnect", "stall",
-                                              "spread", "busy", "burst", "board",     "buried"};
+    const std::vector<std::string_view> kinds{"slow", "idle",  "range", "reconnect", "stall", "spread",
+                                              "busy", "burst", "board", "buried",    "future"};
     if (argc < 4 || argc > 5 || std::ranges::find(kinds, argv[2]) == kinds.end()) {
-        std::cerr << "usage: orvane-slow-clients SERVER slow|idle|range|reconnect|stall|spread|busy|burst|board|buried "
-                     "COUNT [FILE_LIMIT|DAYS_OLD|RECENT]\n";
+        std::cerr << "usage: orvane-slow-clients SERVER "
+                     "slow|idle|range|reconnect|stall|spread|busy|burst|board|buried|future COUNT "
+                     "[FILE_LIMIT|DAYS_OLD|RECENT]\n";
         return 2;
     }
     // The crowds cost a file each here too.
@@ -536,6 +546,8 @@ int main(int argc, char** argv) try {
         bigBoard(argv[1], count, fileLimit);
     else if (kind == "buried")
         bigBoard(argv[1], count, 0, fileLimit);
+    else if (kind == "future")
+        bigBoard(argv[1], count, 0, 0, true);
     else
         run(argv[1], kind, count, fileLimit);
     return 0;

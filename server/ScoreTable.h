@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/services/Sqlite.h"
-
-#include <sys/types.h>
+#include "BoardFiles.h"
 
 #include <functional>
 #include <mutex>
@@ -14,10 +12,14 @@ namespace orvane {
 
 // The scores of all boards, in one SQLite file that is opened when it is first needed. Any thread may use it.
 // Reads go through connections of their own, so that they neither wait for a score being written nor hold it up.
-// When the file at its path is deleted or replaced, it goes on with the board that is then there, or a fresh one.
+// When the file at its path, or the log beside it, is deleted, replaced or written by another, it goes on with the
+// board that is then there, or with a fresh one where that board does not read whole.
 class ScoreTable {
 public:
     explicit ScoreTable(std::filesystem::path file) : file(std::move(file)) {}
+    ~ScoreTable();
+    ScoreTable(const ScoreTable&) = delete;
+    ScoreTable& operator=(const ScoreTable&) = delete;
 
     // A file that is damaged, or no database at all, is moved aside, so that the board starts afresh.
     static void startAfreshIfDamaged(const std::filesystem::path& file);
@@ -29,16 +31,20 @@ public:
     std::string best(std::int64_t board, std::int64_t since);
 
 private:
-    struct Identity {
-        dev_t device = 0;
-        ino_t inode = 0;
-    };
-
     [[nodiscard]] bool inMemory() const { return file == ":memory:"; }
-    [[nodiscard]] bool stillThere() const;
-    // Runs what is done while the open file is still at the path, until it says it is done; opens the file afresh
-    // between tries.
+    // Whether the files stand as the server left them, as read through this connection, or without it.
+    [[nodiscard]] bool unchanged(Sqlite& through) const;
+    [[nodiscard]] bool unchanged(const BoardFiles& now) const;
+    // Runs what is done while the files stand as the server left them, until it says it is done; opens the board
+    // afresh between tries.
     void whileCurrent(const std::function<bool()>& done);
+    void openAtPath();
+    // False where the file at the path was replaced as it was opened.
+    bool openedAtPath();
+    // Closes the board, which another has changed, and says so, with what comes of it.
+    void letGo(std::string_view then);
+    // Writes the log into the board's file, and takes how the files then stand as the server's own.
+    void checkpoint();
     Sqlite takeReader();
     void giveBack(Sqlite reader);
 
@@ -46,8 +52,11 @@ private:
     // Held shared while any connection is used, and whole while they are closed and the file opened afresh.
     std::shared_mutex generation;
     std::optional<Sqlite> opened;
-    Identity identity; // of the file that the connections have open
-    std::mutex mutex;  // over the writer, and over everything while the file is only in memory
+    std::mutex mutex; // over the writer and the two below, and over everything while the file is only in memory
+    std::optional<FileStamp> logLeft; // by the last write or checkpoint
+    int writes = 0;
+    mutable std::mutex leftMutex;
+    BoardFiles left; // by the last opening or checkpoint
     std::mutex readersMutex;
     std::vector<Sqlite> readers; // idle
 };

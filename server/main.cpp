@@ -89,7 +89,9 @@ int main(int argc, char** argv) try {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    // A file that can't be used should be known now, not at the first score.
+    // A file that can't be used should be known now, not at the first score, and one that does not read whole is kept
+    // aside.
+    orvane::ScoreTable::startAfreshIfDamaged(options->file);
     orvane::ScoreTable(options->file).open();
     const orvane::StandIn server(options->host, options->port, options->file);
     std::cout << "Listening on http://" << options->host << ':' << server.port() << std::endl;

@@ -1,5 +1,6 @@
 #include "platform/services/Sqlite.h"
 
+#include <array>
 #include <iostream>
 #include <limits>
 
@@ -121,15 +122,35 @@ std::optional<std::int64_t> Sqlite::readsAgain(const std::string& probe, std::in
     return at(reading);
 }
 
-bool moveAside(const std::filesystem::path& file, std::string_view what, std::string_view then) {
+std::uint32_t Sqlite::changeCounter() {
+    sqlite3_file* opened = nullptr;
+    check(sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_FILE_POINTER, &opened));
+    std::array<unsigned char, 4> counter{};
+    // Read through the connection's own handle: closing another handle of the file would drop the connection's locks.
+    if (opened == nullptr || opened->pMethods == nullptr)
+        throw Error(SQLITE_MISUSE, "the file is not open");
+    if (const int code = opened->pMethods->xRead(opened, counter.data(), counter.size(), 24);
+        code != SQLITE_OK && code != SQLITE_IOERR_SHORT_READ)
+        throw Error(code, "cannot read the header of the file");
+    return std::uint32_t{counter[0]} << 24 | std::uint32_t{counter[1]} << 16 | std::uint32_t{counter[2]} << 8 |
+           counter[3];
+}
+
+void Sqlite::keepLogAtClose() {
+    check(sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+}
+
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view what,
+                                               std::string_view then) {
     std::filesystem::path aside;
     std::error_code failure;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside, failure); ++number)
         aside = file.string() + ".damaged-" + std::to_string(number);
     std::filesystem::rename(file, aside, failure);
-    if (!failure)
-        std::cerr << "Orvane: " << what << " was damaged; " << then << ", and keeping it as " << aside.string() << '\n';
-    return !failure;
+    if (failure)
+        return std::nullopt;
+    std::cerr << "Orvane: " << what << " was damaged; " << then << ", and keeping it as " << aside.string() << '\n';
+    return aside;
 }
 
 void Sqlite::check(int code) const {

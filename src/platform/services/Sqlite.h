@@ -28,6 +28,11 @@ public:
 
     // Runs one statement with its parameters bound.
     std::vector<Row> run(const std::string& sql, const Row& parameters = {});
+    // The change counter in the header of the file itself, as the disk holds it, whatever the log beside it holds;
+    // zero where the file is shorter than its header.
+    std::uint32_t changeCounter();
+    // Closing leaves the log beside the file as it is, rather than writing it into the file and deleting it.
+    void keepLogAtClose();
 
     // The rows of a table that still read where pages of its file are damaged, in the order of their rowids, each
     // with its rowid first and then those columns. A damaged page costs the rows on it and those reached only through
@@ -47,7 +52,8 @@ private:
 };
 
 // Renames a damaged file to the first free name that ends in .damaged-N, and says so in one line on stderr, with what
-// comes of it.
-bool moveAside(const std::filesystem::path& file, std::string_view what, std::string_view then = "starting afresh");
+// comes of it; gives that name, or none where the file could not be renamed.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view what,
+                                               std::string_view then = "starting afresh");
 
 } // namespace orvane
